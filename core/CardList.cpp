@@ -1,0 +1,31 @@
+#include "CardList.h"
+
+#include <string>
+
+namespace {
+std::string indexMessage(long long index) {
+    return "リストのインデックスが範囲を超えています (" + std::to_string(index) + ")";
+}
+} // namespace
+
+ListIndexError::ListIndexError(long long index)
+    : std::out_of_range(indexMessage(index)), index_(index) {}
+
+const CardRef& CardList::item(long long index) const {
+    if (index < 0 || index >= count())
+        throw ListIndexError(index);
+    return cards_[static_cast<std::size_t>(index)];
+}
+
+void CardList::deleteAt(long long index) {
+    if (index < 0 || index >= count())
+        throw ListIndexError(index);
+    cards_.erase(cards_.begin() + index);
+}
+
+int CardList::indexOf(const TCard* card) const {
+    for (std::size_t i = 0; i < cards_.size(); ++i)
+        if (cards_[i].get() == card)
+            return static_cast<int>(i);
+    return -1;
+}

@@ -1,0 +1,67 @@
+#include "Catalogue.h"
+
+#include "FieldSelector.h"
+#include "Headings.h"
+#include "ListTool.h"
+
+#include <chrono>
+#include <ctime>
+
+double todayDayNumber() {
+    using namespace std::chrono;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const sys_days today{year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
+    constexpr sys_days epoch{year{1899} / December / 30};
+    return static_cast<double>((today - epoch).count());
+}
+
+Catalogue::Catalogue() {
+    writeHeadings(mainTable, headings::mainTable);
+    writeHeadings(expTable, headings::extendedTable);
+}
+
+void Catalogue::showAll() { copyList(cardList, dispList); }
+
+int Catalogue::addNewCard() {
+    newCard(cardList);
+    dispList.append(cardList.item(cardList.count() - 1));
+    return dispList.count() - 1;
+}
+
+int Catalogue::copyCardOnView(int sourceIndex) {
+    const CardRef source = dispList.item(sourceIndex);
+    newCard(cardList);
+    const CardRef& copy = cardList.item(cardList.count() - 1);
+    for (auto field : {&TCard::Name, &TCard::Kind, &TCard::Season, &TCard::Storage,
+                       &TCard::Status, &TCard::Obtain, &TCard::Brand, &TCard::Material,
+                       &TCard::Rank, &TCard::Cteg1, &TCard::Cteg2, &TCard::ObtainDate,
+                       &TCard::Price, &TCard::Cleaning, &TCard::Memo})
+        (*copy).*field = (*source).*field;
+    dispList.append(copy);
+    return dispList.count() - 1;
+}
+
+void Catalogue::deleteCardOnView() { removeCardOnView(cardList, dispList, currentIndex); }
+
+void Catalogue::makeNew() { clearCatalogue(cardList, dispList); }
+
+void Catalogue::pickUp(const std::array<std::string, 8>& conditions) {
+    copyList(cardList, dispList);
+    for (int sel = 0; sel < static_cast<int>(conditions.size()); ++sel)
+        selectCondition(dispList, conditions[static_cast<std::size_t>(sel)], sel);
+}
+
+void Catalogue::selectDisplay(bool showAllEntry, const std::string& kindText) {
+    copyList(cardList, dispList);
+    if (!showAllEntry)
+        selectCondition(dispList, kindText, selector::kind);
+}
+
+void Catalogue::renumberSerials() {
+    copyList(dispList, cardList);
+    int serial = 0;
+    for (const auto& card : cardList)
+        card->Number = std::to_string(++serial);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CardList.h"
+#include "CategoryTable.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Days since 30 December 1899 of today's local date, time of day zero.
+double todayDayNumber();
+
+// The whole catalogue state the main window owns, with the operations its
+// commands call. Texts are Shift-JIS bytes.
+class Catalogue {
+public:
+    Catalogue();
+
+    CardList cardList; // every card, in catalogue (file) order
+    CardList dispList; // the cards on view, in view order
+    int currentIndex = 0;
+    double fileDate = 0;
+    std::uint8_t fileFlag = 0;
+    std::string dataFileName;
+    CategoryTable mainTable;
+    CategoryTable expTable;
+    std::string userName;
+
+    // Puts every card on view, in catalogue order.
+    void showAll();
+
+    // A blank card at the end of both lists; returns its index in the view.
+    int addNewCard();
+
+    // A copy of the card at sourceIndex of the view (without its serial
+    // number, identification number, picture and reserved texts) at the end
+    // of both lists; returns its index in the view.
+    int copyCardOnView(int sourceIndex);
+
+    // Removes the card at currentIndex of the view from both lists.
+    void deleteCardOnView();
+
+    // Empties both lists; tables, user name and file values stay.
+    void makeNew();
+
+    // The view rebuilt from the catalogue and narrowed by each non-empty
+    // condition, indexed by field selector 0 to 7.
+    void pickUp(const std::array<std::string, 8>& conditions);
+
+    // The display selector: every card, or (unless the first entry "show all"
+    // is chosen) the cards whose kind equals the selector's text.
+    void selectDisplay(bool showAllEntry, const std::string& kindText);
+
+    // Serial renumbering may run only while the view holds every card.
+    bool canRenumberSerials() const { return cardList.count() == dispList.count(); }
+
+    // The catalogue takes the view order and serial numbers become 1 to n.
+    void renumberSerials();
+};

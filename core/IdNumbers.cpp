@@ -1,0 +1,77 @@
+#include "IdNumbers.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+constexpr std::string_view separator = " - ";
+constexpr int kindColumn = 0;
+constexpr int codeColumn = 1;
+} // namespace
+
+std::string getIDForm(const std::string& code, long long number) {
+    std::string text = code;
+    text += separator;
+    text += std::to_string(number);
+    return text;
+}
+
+std::string getCodeFromText(const std::string& idText) {
+    const auto at = idText.find(separator);
+    if (at == std::string::npos)
+        return {};
+    return idText.substr(0, at);
+}
+
+int countCategory(const CardList& cardList, const std::string& code) {
+    int count = 0;
+    for (const auto& card : cardList) {
+        const std::string& id = card->ID;
+        const auto at = id.find(separator);
+        const std::string_view cardCode =
+            at == std::string::npos ? std::string_view{} : std::string_view(id).substr(0, at);
+        if (cardCode == code)
+            ++count;
+    }
+    return count;
+}
+
+std::string getIDNum(const CardList& cardList, const CategoryTable& mainTable,
+                     const std::string& kind) {
+    if (kind.empty())
+        return {};
+    std::string code;
+    for (int row = 1; row < mainTable.rowCount(); ++row)
+        if (mainTable.cell(kindColumn, row) == kind)
+            code = mainTable.cell(codeColumn, row);
+    return getIDForm(code, countCategory(cardList, code) + 1LL);
+}
+
+bool isKindDifferent(const CategoryTable& mainTable, const std::string& kind,
+                     const std::string& idText) {
+    if (kind.empty() || idText.empty())
+        return true;
+    const int row = findRowByText(kind, mainTable, kindColumn);
+    if (row == 0)
+        return true;
+    return mainTable.cell(codeColumn, row) != getCodeFromText(idText);
+}
+
+void reassignIDs(const CardList& cardList, const CategoryTable& mainTable) {
+    // Each row holding a kind renumbers that kind's cards from 1 in catalogue
+    // order, so the last such row decides every number of the kind.
+    struct KindNumbering {
+        std::string code;
+        long long next = 1;
+    };
+    std::unordered_map<std::string, KindNumbering> byKind;
+    for (int row = 1; row < mainTable.rowCount(); ++row)
+        byKind[mainTable.cell(kindColumn, row)].code = mainTable.cell(codeColumn, row);
+
+    for (const auto& card : cardList) {
+        auto found = byKind.find(card->Kind);
+        if (found == byKind.end())
+            continue;
+        card->ID = getIDForm(found->second.code, found->second.next++);
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CardList.h"
+
+// Appends a blank card to cardList, numbered with the list's new count.
+void newCard(CardList& cardList);
+
+// Makes target hold exactly the cards of source, in the same order.
+void copyList(const CardList& source, CardList& target);
+
+// Removes the card at currentIndex of dispList from both lists and pulls
+// currentIndex back inside the view (-1 when the view became empty).
+void removeCardOnView(CardList& cardList, CardList& dispList, int& currentIndex);
+
+// Drops every card: the catalogue first, then the view.
+void clearCatalogue(CardList& cardList, CardList& dispList);

@@ -1,0 +1,43 @@
+#include "ProgramPaths.h"
+
+#include <filesystem>
+
+namespace {
+std::string& folderOverride() {
+    static std::string folder;
+    return folder;
+}
+
+std::string withSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string executableFolder() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return withSeparator(std::filesystem::current_path().string());
+    return withSeparator(exe.parent_path().string());
+}
+} // namespace
+
+std::string programFolder() {
+    if (!folderOverride().empty())
+        return folderOverride();
+    static const std::string folder = executableFolder();
+    return folder;
+}
+
+void setProgramFolder(const std::string& folder) {
+    folderOverride() = folder.empty() ? std::string() : withSeparator(folder);
+}
+
+std::string programFile(const std::string& extension) {
+    return programFolder() + "Vrdel010" + extension;
+}
+
+std::string dataFilePath() { return programFile(".vrd"); }
+
+std::string iniFilePath() { return programFile(".ini"); }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// The program's own files lie in the folder of the running executable and
+// are named "Vrdel010" plus their extension.
+
+// The program folder, ending with '/'.
+std::string programFolder();
+
+// Points the program folder elsewhere (tests); an empty folder restores the
+// executable's own.
+void setProgramFolder(const std::string& folder);
+
+std::string programFile(const std::string& extension);
+std::string dataFilePath();
+std::string iniFilePath();
