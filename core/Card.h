@@ -39,8 +39,8 @@ inline constexpr int cardFieldCount = 23;
 
 // The fields by their index, in declared order.
 inline constexpr std::array<std::string TCard::*, cardFieldCount> cardFieldsByIndex = {
-    &TCard::Name,     &TCard::Number,     &TCard::ID,        &TCard::Kind,   &TCard::Season,
-    &TCard::Storage,  &TCard::Status,     &TCard::Obtain,    &TCard::Brand,  &TCard::Material,
-    &TCard::Rank,     &TCard::Price,      &TCard::Cleaning,  &TCard::Cteg1,  &TCard::Cteg2,
-    &TCard::Memo,     &TCard::ObtainDate, &TCard::ImageFile, &TCard::Extra1, &TCard::Extra2,
-    &TCard::Extra3,   &TCard::Extra4,     &TCard::Extra5};
+    &TCard::Name,    &TCard::Number,     &TCard::ID,        &TCard::Kind,   &TCard::Season,
+    &TCard::Storage, &TCard::Status,     &TCard::Obtain,    &TCard::Brand,  &TCard::Material,
+    &TCard::Rank,    &TCard::Price,      &TCard::Cleaning,  &TCard::Cteg1,  &TCard::Cteg2,
+    &TCard::Memo,    &TCard::ObtainDate, &TCard::ImageFile, &TCard::Extra1, &TCard::Extra2,
+    &TCard::Extra3,  &TCard::Extra4,     &TCard::Extra5};

@@ -22,7 +22,9 @@ Catalogue::Catalogue() {
     writeHeadings(expTable, headings::extendedTable);
 }
 
-void Catalogue::showAll() { copyList(cardList, dispList); }
+void Catalogue::showAll() {
+    copyList(cardList, dispList);
+}
 
 int Catalogue::addNewCard() {
     newCard(cardList);
@@ -34,18 +36,22 @@ int Catalogue::copyCardOnView(int sourceIndex) {
     const CardRef source = dispList.item(sourceIndex);
     newCard(cardList);
     const CardRef& copy = cardList.item(cardList.count() - 1);
-    for (auto field : {&TCard::Name, &TCard::Kind, &TCard::Season, &TCard::Storage,
-                       &TCard::Status, &TCard::Obtain, &TCard::Brand, &TCard::Material,
-                       &TCard::Rank, &TCard::Cteg1, &TCard::Cteg2, &TCard::ObtainDate,
-                       &TCard::Price, &TCard::Cleaning, &TCard::Memo})
+    for (auto field :
+         {&TCard::Name, &TCard::Kind, &TCard::Season, &TCard::Storage, &TCard::Status,
+          &TCard::Obtain, &TCard::Brand, &TCard::Material, &TCard::Rank, &TCard::Cteg1,
+          &TCard::Cteg2, &TCard::ObtainDate, &TCard::Price, &TCard::Cleaning, &TCard::Memo})
         (*copy).*field = (*source).*field;
     dispList.append(copy);
     return dispList.count() - 1;
 }
 
-void Catalogue::deleteCardOnView() { removeCardOnView(cardList, dispList, currentIndex); }
+void Catalogue::deleteCardOnView() {
+    removeCardOnView(cardList, dispList, currentIndex);
+}
 
-void Catalogue::makeNew() { clearCatalogue(cardList, dispList); }
+void Catalogue::makeNew() {
+    clearCatalogue(cardList, dispList);
+}
 
 void Catalogue::pickUp(const std::array<std::string, 8>& conditions) {
     copyList(cardList, dispList);

@@ -10,9 +10,13 @@ CategoryTable::CategoryTable()
     : rowCount_(initialRowCount), columnCount_(initialColumnCount),
       cells_(static_cast<std::size_t>(initialRowCount * initialColumnCount)) {}
 
-void CategoryTable::setRowCount(int rows) { resize(columnCount_, std::max(rows, 0)); }
+void CategoryTable::setRowCount(int rows) {
+    resize(columnCount_, std::max(rows, 0));
+}
 
-void CategoryTable::setColumnCount(int columns) { resize(std::max(columns, 0), rowCount_); }
+void CategoryTable::setColumnCount(int columns) {
+    resize(std::max(columns, 0), rowCount_);
+}
 
 void CategoryTable::resize(int columns, int rows) {
     if (columns == columnCount_ && rows == rowCount_)

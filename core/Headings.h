@@ -10,12 +10,8 @@ namespace headings {
 
 // 種別, 識別記号, 季節, ランク, 保管場所, 色、柄
 inline constexpr std::array<std::string_view, 6> mainTable = {
-    "\x8e\xed\x95\xca",
-    "\x8e\xaf\x95\xca\x8b\x4c\x8d\x86",
-    "\x8b\x47\x90\xdf",
-    "\x83\x89\x83\x93\x83\x4e",
-    "\x95\xdb\x8a\xc7\x8f\xea\x8f\x8a",
-    "\x90\x46\x81\x41\x95\xbf"};
+    "\x8e\xed\x95\xca",         "\x8e\xaf\x95\xca\x8b\x4c\x8d\x86", "\x8b\x47\x90\xdf",
+    "\x83\x89\x83\x93\x83\x4e", "\x95\xdb\x8a\xc7\x8f\xea\x8f\x8a", "\x90\x46\x81\x41\x95\xbf"};
 
 // 入手方法, ブランド, 素材, ステータス, 分類１, 分類２
 inline constexpr std::array<std::string_view, 6> extendedTable = {
@@ -27,14 +23,13 @@ inline constexpr std::array<std::string_view, 6> extendedTable = {
     "\x95\xaa\x97\xde\x82\x51"};
 
 // No., 品　名, 種　別, 季節, ランク, 保管場所, ブランド
-inline constexpr std::array<std::string_view, 7> resultList = {
-    "No.",
-    "\x95\x69\x81\x40\x96\xbc",
-    "\x8e\xed\x81\x40\x95\xca",
-    "\x8b\x47\x90\xdf",
-    "\x83\x89\x83\x93\x83\x4e",
-    "\x95\xdb\x8a\xc7\x8f\xea\x8f\x8a",
-    "\x83\x75\x83\x89\x83\x93\x83\x68"};
+inline constexpr std::array<std::string_view, 7> resultList = {"No.",
+                                                               "\x95\x69\x81\x40\x96\xbc",
+                                                               "\x8e\xed\x81\x40\x95\xca",
+                                                               "\x8b\x47\x90\xdf",
+                                                               "\x83\x89\x83\x93\x83\x4e",
+                                                               "\x95\xdb\x8a\xc7\x8f\xea\x8f\x8a",
+                                                               "\x83\x75\x83\x89\x83\x93\x83\x68"};
 
 inline constexpr std::array<int, 7> resultListColumnWidths = {40, 100, 100, 100, 100, 100, 100};
 

@@ -1,0 +1,115 @@
+#include "CardList.h"
+#include "ListTool.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CardRef cardNamed(const std::string& name) {
+    auto card = std::make_shared<TCard>();
+    card->Name = name;
+    return card;
+}
+
+TEST(CardList, ItemAndDeleteOutsideTheListRaiseTheIndexErrorAndLeaveTheList) {
+    CardList list;
+    list.append(cardNamed("a"));
+    list.append(cardNamed("b"));
+    for (long long index : {-1LL, 2LL, 7LL}) {
+        try {
+            list.item(index);
+            ADD_FAILURE() << "item " << index << " did not raise";
+        } catch (const ListIndexError& error) {
+            EXPECT_EQ(error.index(), index);
+            EXPECT_EQ(std::string(error.what()),
+                      "リストのインデックスが範囲を超えています (" + std::to_string(index) + ")");
+        }
+        EXPECT_THROW(list.deleteAt(index), ListIndexError);
+        EXPECT_EQ(list.count(), 2);
+    }
+}
+
+TEST(CardList, DeleteMovesLaterCardsUpAndIndexOfFindsTheFirstPosition) {
+    CardList list;
+    auto a = cardNamed("a"), b = cardNamed("b"), c = cardNamed("c");
+    list.append(a);
+    list.append(b);
+    list.append(c);
+    list.deleteAt(0);
+    EXPECT_EQ(list.item(0), b);
+    EXPECT_EQ(list.item(1), c);
+    EXPECT_EQ(list.indexOf(c), 1);
+    EXPECT_EQ(list.indexOf(a), -1);
+}
+
+TEST(NewCard, NumbersFollowTheCountNotTheHighestNumber) {
+    CardList cardList;
+    newCard(cardList);
+    newCard(cardList);
+    newCard(cardList);
+    EXPECT_EQ(cardList.item(0)->Number, "1");
+    EXPECT_EQ(cardList.item(2)->Number, "3");
+    cardList.deleteAt(1);
+    newCard(cardList);
+    EXPECT_EQ(cardList.item(2)->Number, "3");
+    EXPECT_EQ(cardList.item(2)->Name, "");
+}
+
+TEST(CopyList, TargetHoldsExactlyTheSourceCardsSharedNotCopied) {
+    CardList source, target;
+    source.append(cardNamed("a"));
+    source.append(cardNamed("b"));
+    target.append(cardNamed("x"));
+    target.append(cardNamed("y"));
+    target.append(cardNamed("z"));
+    copyList(source, target);
+    ASSERT_EQ(target.count(), 2);
+    EXPECT_EQ(source.count(), 2);
+    EXPECT_EQ(target.item(0), source.item(0));
+    target.item(1)->Name = "changed";
+    EXPECT_EQ(source.item(1)->Name, "changed");
+}
+
+TEST(RemoveCardOnView, RemovesFromBothListsWhereverTheCardStandsInTheCatalogue) {
+    CardList cardList, dispList;
+    for (auto name : {"a", "b", "c"})
+        cardList.append(cardNamed(name));
+    dispList.append(cardList.item(2));
+    dispList.append(cardList.item(0));
+    int currentIndex = 0;
+    removeCardOnView(cardList, dispList, currentIndex);
+    EXPECT_EQ(cardList.count(), 2);
+    EXPECT_EQ(cardList.item(0)->Name, "a");
+    EXPECT_EQ(cardList.item(1)->Name, "b");
+    EXPECT_EQ(dispList.count(), 1);
+    EXPECT_EQ(currentIndex, 0);
+
+    removeCardOnView(cardList, dispList, currentIndex);
+    EXPECT_EQ(dispList.count(), 0);
+    EXPECT_EQ(currentIndex, -1);
+    EXPECT_EQ(cardList.count(), 1);
+}
+
+TEST(RemoveCardOnView, TheLastCardOfTheViewMovesTheIndexToTheNewLast) {
+    CardList cardList, dispList;
+    for (auto name : {"a", "b", "c"})
+        cardList.append(cardNamed(name));
+    copyList(cardList, dispList);
+    int currentIndex = 2;
+    removeCardOnView(cardList, dispList, currentIndex);
+    EXPECT_EQ(currentIndex, 1);
+    EXPECT_EQ(dispList.item(currentIndex)->Name, "b");
+}
+
+TEST(ClearCatalogue, DropsReferencesButCardsLiveWhileHeldElsewhere) {
+    CardList cardList, dispList;
+    cardList.append(cardNamed("a"));
+    copyList(cardList, dispList);
+    CardRef held = cardList.item(0);
+    clearCatalogue(cardList, dispList);
+    EXPECT_TRUE(cardList.empty());
+    EXPECT_TRUE(dispList.empty());
+    EXPECT_EQ(held->Name, "a");
+}
+
+} // namespace
