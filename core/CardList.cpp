@@ -3,6 +3,8 @@
 #include <string>
 
 namespace {
+std::uint64_t lastRevision = 0;
+
 std::string indexMessage(long long index) {
     return "リストのインデックスが範囲を超えています (" + std::to_string(index) + ")";
 }
@@ -21,6 +23,7 @@ void CardList::deleteAt(long long index) {
     if (index < 0 || index >= count())
         throw ListIndexError(index);
     cards_.erase(cards_.begin() + index);
+    touch();
 }
 
 int CardList::indexOf(const TCard* card) const {
@@ -28,4 +31,31 @@ int CardList::indexOf(const TCard* card) const {
         if (cards_[i].get() == card)
             return static_cast<int>(i);
     return -1;
+}
+
+void CardList::touch() {
+    revision_ = ++lastRevision;
+}
+
+CardList& CardList::operator=(const CardList& other) {
+    cards_ = other.cards_;
+    revision_ = other.revision_;
+    return *this;
+}
+
+CardList& CardList::operator=(CardList&& other) noexcept {
+    cards_ = std::move(other.cards_);
+    revision_ = other.revision_;
+    other.touch();
+    return *this;
+}
+
+void CardList::append(CardRef card) {
+    cards_.push_back(std::move(card));
+    touch();
+}
+
+void CardList::clear() {
+    cards_.clear();
+    touch();
 }

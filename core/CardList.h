@@ -2,6 +2,7 @@
 
 #include "Card.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -17,21 +18,34 @@ private:
 };
 
 // An ordered list of shared card references, indexed from 0.
+//
+// Every change gives the list a new revision, unique across all lists, so a
+// view can tell in O(1) whether the list still holds what it last showed.
 class CardList {
 public:
+    CardList() = default;
+    CardList(const CardList&) = default;
+    CardList(CardList&&) noexcept = default;
+    CardList& operator=(const CardList& other);
+    CardList& operator=(CardList&& other) noexcept;
+
+    std::uint64_t revision() const { return revision_; }
     int count() const { return static_cast<int>(cards_.size()); }
     bool empty() const { return cards_.empty(); }
     const CardRef& item(long long index) const;
-    void append(CardRef card) { cards_.push_back(std::move(card)); }
+    void append(CardRef card);
     void deleteAt(long long index);
     int indexOf(const TCard* card) const;
     int indexOf(const CardRef& card) const { return indexOf(card.get()); }
-    void clear() { cards_.clear(); }
+    void clear();
     void reserve(std::size_t n) { cards_.reserve(n); }
 
     auto begin() const { return cards_.begin(); }
     auto end() const { return cards_.end(); }
 
 private:
+    void touch();
+
     std::vector<CardRef> cards_;
+    std::uint64_t revision_ = 0;
 };

@@ -113,3 +113,32 @@ TEST(ClearCatalogue, DropsReferencesButCardsLiveWhileHeldElsewhere) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CardListRevision, ChangesWithEveryChangeAndTravelsWithCopies) {
+    CardList list;
+    std::uint64_t seen = list.revision();
+    auto expectNew = [&](const char* step) {
+        EXPECT_NE(list.revision(), seen) << step;
+        seen = list.revision();
+    };
+    list.append(cardNamed("a"));
+    expectNew("append");
+    list.append(cardNamed("b"));
+    expectNew("append");
+    list.deleteAt(0);
+    expectNew("delete");
+    CardList copy = list;
+    EXPECT_EQ(copy.revision(), list.revision());
+    CardList other;
+    other.append(cardNamed("c"));
+    list = other;
+    expectNew("assign");
+    list.clear();
+    expectNew("clear");
+    copy = std::move(other);
+    EXPECT_NE(other.revision(), copy.revision());
+}
+
+} // namespace
