@@ -38,6 +38,10 @@ std::string programFile(const std::string& extension) {
     return programFolder() + "Vrdel010" + extension;
 }
 
-std::string dataFilePath() { return programFile(".vrd"); }
+std::string dataFilePath() {
+    return programFile(".vrd");
+}
 
-std::string iniFilePath() { return programFile(".ini"); }
+std::string iniFilePath() {
+    return programFile(".ini");
+}
