@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Catalogue.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Helpers shared by the storage tests.
+
+std::string fixturePath(const std::string& name);
+
+std::string readFileBytes(const std::string& path);
+void writeFileBytes(const std::string& path, std::string_view bytes);
+
+// The Shift-JIS (CP932) bytes of a UTF-8 text.
+std::string cp932(std::string_view utf8);
+
+// File pieces spelt out independently of the writer under test.
+std::string int32Bytes(std::int32_t value);
+std::string textRecord(std::string_view text);
+
+// A fresh folder under the system's temporary folder, removed with all it holds.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    // The names in the folder, sorted.
+    std::vector<std::string> names() const;
+
+private:
+    std::string path_;
+};
+
+// A catalogue with two tables, a user name and two cards whose 23 fields all
+// differ, in Shift-JIS.
+void fillSampleCatalogue(Catalogue& catalogue);
+
+// Compares cards field by field.
+void expectSameCards(const CardList& expected, const CardList& actual);
