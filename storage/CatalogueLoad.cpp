@@ -5,15 +5,19 @@
 #include "PosixFile.h"
 #include "Records.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::size_t smallestCardBlock = cardBlock.size() * smallestRecordSize;
 
 void readCards(ByteReader& in, CardList& cardList) {
     const std::int32_t count = in.int32();
-    if (count < 0 || static_cast<std::size_t>(count) > in.remaining() / smallestCardBlock)
-        throw DamagedData();
+    // A count beyond what the bytes left can hold is damage too; the cards
+    // there are still read, and the bytes run out long before the count does.
+    const std::size_t cardsThatFit = in.remaining() / smallestCardBlock;
+    const auto cardsAnnounced = static_cast<std::size_t>(std::max(count, 1));
     cardList.clear();
-    cardList.reserve(static_cast<std::size_t>(count > 0 ? count : 1));
+    cardList.reserve(std::min(cardsAnnounced, cardsThatFit + 1));
     // One blank card waits ahead of each block, so a block cut short leaves a
     // card with the fields read so far.
     newCard(cardList);
@@ -24,6 +28,9 @@ void readCards(ByteReader& in, CardList& cardList) {
         if (i < count)
             newCard(cardList);
     }
+    // A negative count reads as no card, but no writer makes one.
+    if (count < 0)
+        throw DamagedData();
 }
 
 void skipMarkers(ByteReader& in) {
