@@ -3,9 +3,9 @@
 #include "Catalogue.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Helpers shared by the storage tests.
 
@@ -31,12 +31,16 @@ public:
 
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
-    // The names in the folder, sorted.
-    std::vector<std::string> names() const;
 
 private:
     std::string path_;
 };
+
+// Every file below a folder, by its path relative to the folder, with its content.
+std::map<std::string, std::string> filesUnder(const std::string& folder);
+
+// Writes each file below a folder, making the folders on its path.
+void writeFilesUnder(const std::string& folder, const std::map<std::string, std::string>& files);
 
 // A catalogue with two tables, a user name and two cards whose 23 fields all
 // differ, in Shift-JIS.
