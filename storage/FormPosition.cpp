@@ -26,10 +26,12 @@ constexpr std::array<PlacementKey, 4> placementKeys = {{
 
 // An optional sign and then decimal digits only.
 bool parseDecimal(std::string_view text, int& number) {
-    if (!text.empty() && text.front() == '+')
+    // from_chars takes a minus sign but no plus sign.
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
-    if (text.empty() || text.front() == '+')
-        return false;
+        if (text.empty() || text.front() == '-')
+            return false;
+    }
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size();
 }

@@ -8,6 +8,8 @@ struct FormPlacement {
     int top = 10;
     int height = 440;
     int width = 680;
+
+    bool operator==(const FormPlacement&) const = default;
 };
 
 // Reads the placement from section "Form" of the settings file. Only the first

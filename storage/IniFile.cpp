@@ -122,9 +122,13 @@ void IniFile::setValue(std::string_view section, std::string_view key, std::stri
         return;
     }
     if (const auto at = findKey(*span, key)) {
+        // Only the value changes: the key's spelling and the blanks before the
+        // value stay as they were.
         std::string& line = lines_[*at];
-        const std::string lineEnd = line.substr(withoutLineEnd(line).size());
-        line = line.substr(0, line.find('=') + 1) + std::string(value) + lineEnd;
+        const std::size_t textEnd = withoutLineEnd(line).size();
+        const std::size_t valueStart =
+            std::min(line.find_first_not_of(blanks, line.find('=') + 1), textEnd);
+        line.replace(valueStart, textEnd - valueStart, value);
         return;
     }
     // After the section's last line that is not blank, so that blank lines
