@@ -3,32 +3,60 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <string_view>
 
-// Collects little-endian values into one buffer, written to disk in one go.
+static_assert(std::endian::native == std::endian::little,
+              "the catalogue file's numbers are written as they lie in memory");
+
+// Collects little-endian values in a buffer of fixed size that goes to its
+// sink in large pieces, whenever it fills and on flush().
 class ByteWriter {
 public:
-    void reserve(std::size_t size) { bytes_.reserve(size); }
+    using Sink = std::function<void(std::string_view)>;
 
-    void byte(std::uint8_t value) { bytes_.push_back(static_cast<char>(value)); }
+    explicit ByteWriter(Sink sink, std::size_t bufferSize = 1 << 20)
+        : sink_(std::move(sink)), buffer_(new char[bufferSize]), size_(bufferSize) {}
 
-    void int32(std::int32_t value) { unsignedValue(static_cast<std::uint32_t>(value), 4); }
+    void byte(std::uint8_t value) { *room(1) = static_cast<char>(value); }
 
-    void float64(double value) { unsignedValue(std::bit_cast<std::uint64_t>(value), 8); }
+    void int32(std::int32_t value) { littleEndian(static_cast<std::uint32_t>(value)); }
 
-    void bytes(std::string_view part) { bytes_.append(part); }
+    void float64(double value) { littleEndian(std::bit_cast<std::uint64_t>(value)); }
 
-    const std::string& data() const { return bytes_; }
-    std::string take() { return std::move(bytes_); }
-
-private:
-    void unsignedValue(std::uint64_t value, std::size_t size) {
-        char part[8];
-        for (std::size_t i = 0; i < size; ++i, value >>= 8)
-            part[i] = static_cast<char>(value & 0xff);
-        bytes_.append(part, size);
+    void bytes(std::string_view part) {
+        if (part.size() > size_) {
+            flush();
+            sink_(part);
+            return;
+        }
+        std::memcpy(room(part.size()), part.data(), part.size());
     }
 
-    std::string bytes_;
+    // Hands everything collected so far to the sink.
+    void flush() {
+        if (used_ > 0)
+            sink_(std::string_view(buffer_.get(), used_));
+        used_ = 0;
+    }
+
+private:
+    char* room(std::size_t count) {
+        if (used_ + count > size_)
+            flush();
+        char* place = buffer_.get() + used_;
+        used_ += count;
+        return place;
+    }
+
+    template <typename Unsigned> void littleEndian(Unsigned value) {
+        std::memcpy(room(sizeof value), &value, sizeof value);
+    }
+
+    Sink sink_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_;
+    std::size_t used_ = 0;
 };

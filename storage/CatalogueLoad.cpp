@@ -23,8 +23,12 @@ void readCards(ByteReader& in, CardList& cardList) {
     newCard(cardList);
     for (std::int32_t i = 1; i <= count; ++i) {
         TCard& card = *cardList.item(i - 1);
-        for (const CardRecord& record : cardBlock)
-            card.*record.field = record.isLongText ? readLongText(in) : readText(in);
+        for (const CardRecord& record : cardBlock) {
+            if (record.isLongText)
+                readLongTextInto(in, card.*record.field);
+            else
+                readTextInto(in, card.*record.field);
+        }
         if (i < count)
             newCard(cardList);
     }

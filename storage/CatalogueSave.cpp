@@ -18,18 +18,9 @@ constexpr std::array<std::string_view, 3> markers = {
     "\x83\x6f\x81\x5b\x83\x57\x83\x87\x83\x93\x82\x4f\x81\x44\x82\x50",
     "\x82\xe6\x82\xeb\x82\xb5\x82\xad\x82\xcb"};
 
-std::size_t estimatedSize(const Catalogue& catalogue) {
-    std::size_t size = 1024;
-    for (const auto& card : catalogue.cardList)
-        for (const CardRecord& record : cardBlock)
-            size += 5 + ((*card).*record.field).size();
-    return size;
-}
 } // namespace
 
-std::string catalogueBytes(const Catalogue& catalogue) {
-    ByteWriter out;
-    out.reserve(estimatedSize(catalogue));
+void writeCatalogue(ByteWriter& out, const Catalogue& catalogue) {
     out.int32(writtenVersion);
     out.float64(catalogue.fileDate);
     out.byte(catalogue.fileFlag);
@@ -49,13 +40,22 @@ std::string catalogueBytes(const Catalogue& catalogue) {
             else
                 writeText(out, text);
         }
-    return out.take();
+}
+
+std::string catalogueBytes(const Catalogue& catalogue) {
+    std::string bytes;
+    ByteWriter out([&bytes](std::string_view part) { bytes += part; });
+    writeCatalogue(out, catalogue);
+    out.flush();
+    return bytes;
 }
 
 void saveCatalogue(const std::string& path, const Catalogue& catalogue) {
-    const std::string bytes = catalogueBytes(catalogue);
     PendingFile file(path);
-    file.write(bytes);
+    ByteWriter out([&file](std::string_view part) { file.append(part); });
+    writeCatalogue(out, catalogue);
+    out.flush();
+    file.finish();
     rotateBackups(path);
     file.replaceTarget();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ByteWriter.h"
 #include "Catalogue.h"
 
 #include <string>
@@ -7,6 +8,9 @@
 // The catalogue file's bytes: version 10, date, flag, both tables, the user
 // name, the three marker texts, three times 10, the card count and every card
 // of cardList. Texts too long for their record are cut at a whole character.
+void writeCatalogue(ByteWriter& out, const Catalogue& catalogue);
+
+// The same bytes in one text.
 std::string catalogueBytes(const Catalogue& catalogue);
 
 // Saves the catalogue so that a failed save never destroys the previous file:

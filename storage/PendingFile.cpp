@@ -54,8 +54,13 @@ PendingFile::~PendingFile() {
         ::unlink(temporary_.c_str());
 }
 
-void PendingFile::write(std::string_view bytes) {
-    if (!writeAll(file_.get(), bytes) || ::fsync(file_.get()) != 0 || file_.close() != 0)
+void PendingFile::append(std::string_view bytes) {
+    if (!writeAll(file_.get(), bytes))
+        fail(ioErrorWriteFailed);
+}
+
+void PendingFile::finish() {
+    if (::fsync(file_.get()) != 0 || file_.close() != 0)
         fail(ioErrorWriteFailed);
 }
 

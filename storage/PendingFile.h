@@ -18,10 +18,14 @@ public:
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
 
-    // Writes the whole content and flushes it to disk. FileError 101 on failure.
-    void write(std::string_view bytes);
+    // Adds bytes to the content. FileError 101 on failure.
+    void append(std::string_view bytes);
 
-    // Renames the written file over the target and flushes the folder.
+    // Flushes the whole content to disk and closes the file. FileError 101 on
+    // failure.
+    void finish();
+
+    // Renames the finished file over the target and flushes the folder.
     // FileError 103 when the rename fails.
     void replaceTarget();
 

@@ -10,7 +10,7 @@ namespace {
 // is refused before a grid that wide is made.
 constexpr std::int32_t widestTable = 100;
 
-std::string readRecord(ByteReader& in, std::size_t limit) {
+void readRecord(ByteReader& in, std::size_t limit, std::string& text) {
     const std::int32_t length = in.int32();
     if (length < 1 || static_cast<std::size_t>(length) > limit + 1)
         throw DamagedData();
@@ -18,7 +18,7 @@ std::string readRecord(ByteReader& in, std::size_t limit) {
     const std::size_t zero = stored.find('\0');
     if (zero == std::string_view::npos)
         throw DamagedData();
-    return std::string(stored.substr(0, zero));
+    text.assign(stored.data(), zero);
 }
 
 void writeRecord(ByteWriter& out, std::string_view text, std::size_t limit) {
@@ -29,12 +29,24 @@ void writeRecord(ByteWriter& out, std::string_view text, std::size_t limit) {
 }
 } // namespace
 
+void readTextInto(ByteReader& in, std::string& text) {
+    readRecord(in, textRecordLimit, text);
+}
+
+void readLongTextInto(ByteReader& in, std::string& text) {
+    readRecord(in, longTextRecordLimit, text);
+}
+
 std::string readText(ByteReader& in) {
-    return readRecord(in, textRecordLimit);
+    std::string text;
+    readTextInto(in, text);
+    return text;
 }
 
 std::string readLongText(ByteReader& in) {
-    return readRecord(in, longTextRecordLimit);
+    std::string text;
+    readLongTextInto(in, text);
+    return text;
 }
 
 void writeText(ByteWriter& out, std::string_view text) {

@@ -5,9 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <optional>
 
 namespace {
+// What a write gives, through a buffer small enough that records straddle its
+// flushes and long texts bypass it.
+std::string writtenBy(const std::function<void(ByteWriter&)>& write) {
+    std::string bytes;
+    ByteWriter out([&bytes](std::string_view part) { bytes += part; }, 64);
+    write(out);
+    out.flush();
+    return bytes;
+}
+
 std::string emptyRecords(int count) {
     std::string bytes;
     for (int i = 0; i < count; ++i)
@@ -81,12 +92,13 @@ TEST(TextRecords, OverlongTextsAreCutAtAWholeCharacter) {
     };
     for (const CutCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ByteWriter out;
-        if (c.longText)
-            writeLongText(out, c.text);
-        else
-            writeText(out, c.text);
-        EXPECT_EQ(textRecord(c.expected), out.data());
+        const std::string written = writtenBy([&](ByteWriter& out) {
+            if (c.longText)
+                writeLongText(out, c.text);
+            else
+                writeText(out, c.text);
+        });
+        EXPECT_EQ(textRecord(c.expected), written);
     }
 }
 
@@ -132,18 +144,17 @@ TEST(TableBlocks, RowsUpToTheLastUsedAreWrittenWithEmptyCells) {
     table.setCell(0, 1, "A");
     table.setCell(3, 2, "B");
     table.setCell(5, 5, "C");
-    ByteWriter out;
-    writeGrid(out, table);
+    const std::string written = writtenBy([&](ByteWriter& out) { writeGrid(out, table); });
 
     const std::string expected = int32Bytes(5) + int32Bytes(6) +                       //
                                  textRecord("A") + emptyRecords(5) +                   // row 1
                                  emptyRecords(3) + textRecord("B") + emptyRecords(2) + // row 2
                                  emptyRecords(12) +                 // rows 3 and 4
                                  emptyRecords(5) + textRecord("C"); // row 5
-    EXPECT_EQ(expected, out.data());
+    EXPECT_EQ(expected, written);
 
     CategoryTable readBack;
-    ByteReader in(out.data());
+    ByteReader in(written);
     readGrid(in, readBack);
     for (int row = 1; row <= 5; ++row)
         for (int column = 0; column < 6; ++column)
