@@ -1,35 +1,19 @@
 #include "CatalogueGenerator.h"
 
+#include "Cp932.h"
 #include "IdNumbers.h"
 #include "ListTool.h"
 
-#include <iconv.h>
+#include <map>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
-std::string shiftJis(const std::string& utf8) {
-    iconv_t converter = iconv_open("CP932", "UTF-8");
-    std::string in = utf8;
-    std::string out(in.size() * 2 + 1, '\0');
-    char* inPtr = in.data();
-    char* outPtr = out.data();
-    std::size_t inLeft = in.size();
-    std::size_t outLeft = out.size();
-    const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(converter);
-    if (result == static_cast<std::size_t>(-1))
-        throw std::runtime_error("not convertible to CP932: " + utf8);
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
 std::vector<std::string> shiftJis(std::initializer_list<const char*> texts) {
     std::vector<std::string> converted;
     for (const char* text : texts)
-        converted.push_back(shiftJis(text));
+        converted.push_back(cp932(text));
     return converted;
 }
 
@@ -67,8 +51,8 @@ struct Words {
         shiftJis({"2019年春に購入。", "袖丈を直した。", "ボタンが一つ取れかけている。",
                   "クリーニングは年に一度。", "雨の日は着ない。", "友人からの誕生日プレゼント。",
                   "少し色あせてきた。", "同じものをもう一着欲しい。"});
-    std::string of = shiftJis("の");
-    std::string picturePath = shiftJis("/home/hanako/写真/衣類/IMG_");
+    std::string of = cp932("の");
+    std::string picturePath = cp932("/home/hanako/写真/衣類/IMG_");
 };
 
 void fillColumn(CategoryTable& table, int column, const std::vector<std::string>& values) {
@@ -76,23 +60,21 @@ void fillColumn(CategoryTable& table, int column, const std::vector<std::string>
         table.setCell(column, static_cast<int>(i) + 1, values[i]);
 }
 
+// The given lists, column after column from column 0.
+void fillColumns(CategoryTable& table,
+                 std::initializer_list<const std::vector<std::string>*> lists) {
+    int column = 0;
+    for (const std::vector<std::string>* values : lists)
+        fillColumn(table, column++, *values);
+}
+
 void fillTables(Catalogue& catalogue, const Words& words) {
     catalogue.mainTable.setRowCount(static_cast<int>(words.kinds.size()) + 5);
-    for (const auto& [column, values] : {std::pair{0, &words.kinds},
-                                         {1, &words.codes},
-                                         {2, &words.seasons},
-                                         {3, &words.ranks},
-                                         {4, &words.places},
-                                         {5, &words.colours}})
-        fillColumn(catalogue.mainTable, column, *values);
+    fillColumns(catalogue.mainTable, {&words.kinds, &words.codes, &words.seasons, &words.ranks,
+                                      &words.places, &words.colours});
     catalogue.expTable.setRowCount(20);
-    for (const auto& [column, values] : {std::pair{0, &words.obtained},
-                                         {1, &words.brands},
-                                         {2, &words.materials},
-                                         {3, &words.statuses},
-                                         {4, &words.uses},
-                                         {5, &words.likes}})
-        fillColumn(catalogue.expTable, column, *values);
+    fillColumns(catalogue.expTable, {&words.obtained, &words.brands, &words.materials,
+                                     &words.statuses, &words.uses, &words.likes});
 }
 } // namespace
 
@@ -105,7 +87,7 @@ void fillRealisticCatalogue(Catalogue& catalogue, int cardCount, std::uint32_t s
     const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
 
     fillTables(catalogue, words);
-    catalogue.userName = shiftJis("山田花子");
+    catalogue.userName = cp932("山田花子");
     catalogue.fileDate = 45429.5;
     std::vector<int> perKind(words.kinds.size());
     for (int i = 0; i < cardCount; ++i) {
@@ -135,4 +117,12 @@ void fillRealisticCatalogue(Catalogue& catalogue, int cardCount, std::uint32_t s
         for (int line = static_cast<int>(random() % 5); line > 0; --line)
             card.Memo += pick(words.memoLines) + (line > 1 ? "\r\n" : "");
     }
+}
+
+const Catalogue& realisticCatalogue(int cardCount) {
+    static std::map<int, Catalogue> made;
+    auto [place, isNew] = made.try_emplace(cardCount);
+    if (isNew)
+        fillRealisticCatalogue(place->second, cardCount);
+    return place->second;
 }

@@ -10,3 +10,6 @@
 // identification numbers, prices and memos of a few CR LF lines. The same
 // seed gives the same catalogue.
 void fillRealisticCatalogue(Catalogue& catalogue, int cardCount, std::uint32_t seed = 1);
+
+// The catalogue of that many cards with the default seed, made once and kept.
+const Catalogue& realisticCatalogue(int cardCount);

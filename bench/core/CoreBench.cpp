@@ -14,16 +14,8 @@
 #include <map>
 
 namespace {
-const Catalogue& catalogueOf(int cards) {
-    static std::map<int, Catalogue> made;
-    auto [place, isNew] = made.try_emplace(cards);
-    if (isNew)
-        fillRealisticCatalogue(place->second, cards);
-    return place->second;
-}
-
 void BM_SortByKind(benchmark::State& state) {
-    const Catalogue& catalogue = catalogueOf(static_cast<int>(state.range(0)));
+    const Catalogue& catalogue = realisticCatalogue(static_cast<int>(state.range(0)));
     CardList view;
     for (auto _ : state) {
         state.PauseTiming();
@@ -34,7 +26,7 @@ void BM_SortByKind(benchmark::State& state) {
 }
 
 void BM_ReassignIDs(benchmark::State& state) {
-    const Catalogue& catalogue = catalogueOf(static_cast<int>(state.range(0)));
+    const Catalogue& catalogue = realisticCatalogue(static_cast<int>(state.range(0)));
     for (auto _ : state)
         reassignIDs(catalogue.cardList, catalogue.mainTable);
 }

@@ -33,24 +33,16 @@ std::string benchFolder() {
     return folder;
 }
 
-const Catalogue& catalogueOf(int cards) {
-    static std::map<int, Catalogue> made;
-    auto [place, isNew] = made.try_emplace(cards);
-    if (isNew)
-        fillRealisticCatalogue(place->second, cards);
-    return place->second;
-}
-
 // A saved file of that many cards, to load.
 std::string fileOf(int cards) {
     const std::string path = benchFolder() + "/load-" + std::to_string(cards) + ".vrd";
     if (!std::filesystem::exists(path))
-        saveCatalogue(path, catalogueOf(cards));
+        saveCatalogue(path, realisticCatalogue(cards));
     return path;
 }
 
 void BM_Save(benchmark::State& state) {
-    const Catalogue& catalogue = catalogueOf(static_cast<int>(state.range(0)));
+    const Catalogue& catalogue = realisticCatalogue(static_cast<int>(state.range(0)));
     setProgramFolder(benchFolder());
     const std::string path = benchFolder() + "/save.vrd";
     for (auto _ : state)
@@ -61,7 +53,7 @@ void BM_Save(benchmark::State& state) {
 
 // The same number of bytes, written with one buffered write and flushed.
 void BM_SaveBaseline(benchmark::State& state) {
-    const std::string bytes = catalogueBytes(catalogueOf(static_cast<int>(state.range(0))));
+    const std::string bytes = catalogueBytes(realisticCatalogue(static_cast<int>(state.range(0))));
     const std::string path = benchFolder() + "/baseline.vrd";
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -11,13 +11,7 @@
 #include <sys/stat.h>
 
 namespace {
-class Backups : public testing::Test {
-protected:
-    void SetUp() override { setProgramFolder(folder.path()); }
-    void TearDown() override { setProgramFolder(""); }
-
-    TempFolder folder;
-};
+class Backups : public InTempProgramFolder {};
 
 // Stands for the content that the save writes.
 const std::string saved = "<the catalogue just saved>";

@@ -1,6 +1,5 @@
 #include "CatalogueLoad.h"
 #include "CatalogueSave.h"
-#include "ProgramPaths.h"
 
 #include "StorageTestSupport.h"
 
@@ -9,13 +8,7 @@
 #include <climits>
 
 namespace {
-class CatalogueFile : public testing::Test {
-protected:
-    void SetUp() override { setProgramFolder(folder.path()); }
-    void TearDown() override { setProgramFolder(""); }
-
-    TempFolder folder;
-};
+class CatalogueFile : public InTempProgramFolder {};
 
 TEST_F(CatalogueFile, EmptyCatalogueIsWrittenByteForByte) {
     Catalogue catalogue;

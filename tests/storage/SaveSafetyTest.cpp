@@ -17,18 +17,15 @@
 #include <unistd.h>
 
 namespace {
-class SaveSafety : public testing::Test {
+class SaveSafety : public InTempProgramFolder {
 protected:
     void SetUp() override {
-        setProgramFolder(folder.path());
+        InTempProgramFolder::SetUp();
         writeFilesUnder(folder.path(), {{"Vrdel010.vrd", "old target"},
                                         {"Vrdel010.bk1", "backup 1"},
                                         {"Vrdel010.bk2", "backup 2"},
                                         {"Vrdel010.bk3", "backup 3"}});
     }
-    void TearDown() override { setProgramFolder(""); }
-
-    TempFolder folder;
 };
 
 // Runs a check in a child process and gives its exit status (-1 when it died).

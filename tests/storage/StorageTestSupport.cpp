@@ -1,12 +1,12 @@
 #include "StorageTestSupport.h"
 
 #include "ListTool.h"
+#include "ProgramPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iconv.h>
 #include <iterator>
 #include <stdexcept>
 
@@ -26,24 +26,6 @@ void writeFileBytes(const std::string& path, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path);
-}
-
-std::string cp932(std::string_view utf8) {
-    iconv_t converter = iconv_open("CP932", "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        throw std::runtime_error("no CP932 converter");
-    std::string in(utf8);
-    std::string out(in.size() * 2 + 1, '\0');
-    char* inPtr = in.data();
-    char* outPtr = out.data();
-    std::size_t inLeft = in.size();
-    std::size_t outLeft = out.size();
-    const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(converter);
-    if (result == static_cast<std::size_t>(-1))
-        throw std::runtime_error("not convertible to CP932: " + in);
-    out.resize(out.size() - outLeft);
-    return out;
 }
 
 std::string int32Bytes(std::int32_t value) {
@@ -69,6 +51,14 @@ TempFolder::~TempFolder() {
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
+}
+
+void InTempProgramFolder::SetUp() {
+    setProgramFolder(folder.path());
+}
+
+void InTempProgramFolder::TearDown() {
+    setProgramFolder("");
 }
 
 std::map<std::string, std::string> filesUnder(const std::string& folder) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "Cp932.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
@@ -13,9 +16,6 @@ std::string fixturePath(const std::string& name);
 
 std::string readFileBytes(const std::string& path);
 void writeFileBytes(const std::string& path, std::string_view bytes);
-
-// The Shift-JIS (CP932) bytes of a UTF-8 text.
-std::string cp932(std::string_view utf8);
 
 // File pieces spelt out independently of the writer under test.
 std::string int32Bytes(std::int32_t value);
@@ -34,6 +34,15 @@ public:
 
 private:
     std::string path_;
+};
+
+// Tests whose program folder is a fresh temporary folder.
+class InTempProgramFolder : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TempFolder folder;
 };
 
 // Every file below a folder, by its path relative to the folder, with its content.
