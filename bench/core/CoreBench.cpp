@@ -42,20 +42,19 @@ void registerSizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_SortByKind)->Apply(registerSizes);
 BENCHMARK(BM_ReassignIDs)->Apply(registerSizes);
 
-void printSummary(const std::map<std::string, double>& seconds) {
-    std::printf(
-        "\nSummary (nanoseconds per card; ratio of 100,000 to 10,000 cards, target < 20x)\n");
-    std::printf("%-16s %10s %10s %10s %12s %12s\n", "", "10000", "100000", "300000", "100k/10k",
-                "300k/100k");
+void printSummary(const std::map<std::string, Timing>& timings) {
+    std::printf("\nSummary: wall-clock ns per card; 100,000 against 10,000 cards, target < 20x\n");
+    std::printf("%-16s %8s %8s %8s %10s %10s %10s\n", "", "10000", "100000", "300000", "100k/10k",
+                "(cpu)", "300k/100k");
     for (const char* benchmark : {"BM_SortByKind", "BM_ReassignIDs"}) {
-        const auto time = [&](int cards) {
-            const auto found = seconds.find(std::string(benchmark) + "/" + std::to_string(cards));
-            return found == seconds.end() ? 0.0 : found->second;
-        };
-        std::printf("%-16s %10.0f %10.0f %10.0f %12s %12s\n", benchmark, time(10000) / 1e4 * 1e9,
-                    time(100000) / 1e5 * 1e9, time(300000) / 3e5 * 1e9,
-                    ratioText(time(100000), time(10000)).c_str(),
-                    ratioText(time(300000), time(100000)).c_str());
+        const Timing small = timingOf(timings, benchmark, 10000);
+        const Timing large = timingOf(timings, benchmark, 100000);
+        const Timing larger = timingOf(timings, benchmark, 300000);
+        std::printf("%-16s %8.0f %8.0f %8.0f %10s %10s %10s\n", benchmark, small.wall / 1e4 * 1e9,
+                    large.wall / 1e5 * 1e9, larger.wall / 3e5 * 1e9,
+                    ratioText(large.wall, small.wall).c_str(),
+                    ratioText(large.cpu, small.cpu).c_str(),
+                    ratioText(larger.wall, large.wall).c_str());
     }
 }
 

@@ -149,30 +149,35 @@ MemoryUse memoryOfLoading(int cards) {
             static_cast<double>(allocations::liveBytes() - before) / cards};
 }
 
-void printSummary(const std::map<std::string, double>& seconds) {
-    const auto time = [&](const char* benchmark, int cards) {
-        const auto found = seconds.find(std::string(benchmark) + "/" + std::to_string(cards));
-        return found == seconds.end() ? 0.0 : found->second;
-    };
-    std::printf("\nSummary (wall-clock time per run, ratio to the baseline; target <= 2x)\n");
-    std::printf("%-16s %12s %12s %12s %12s %12s\n", "cards", "file bytes", "save ms", "save ratio",
-                "load ms", "load ratio");
+// One line of the summary: the time of a run and its ratios to the baseline's.
+void printComparison(const std::map<std::string, Timing>& timings, const char* what,
+                     const char* benchmark, const char* baseline, int cards) {
+    const Timing measured = timingOf(timings, benchmark, cards);
+    const Timing base = timingOf(timings, baseline, cards);
+    std::printf("%-6s %8d cards %10.2f ms %10s %10s\n", what, cards, measured.wall * 1e3,
+                ratioText(measured.wall, base.wall).c_str(),
+                ratioText(measured.cpu, base.cpu).c_str());
+}
+
+void printSummary(const std::map<std::string, Timing>& timings) {
+    std::printf("\nSummary: ratio to the baseline, target <= 2x\n");
+    std::printf("%-21s %13s %10s %10s\n", "", "wall clock", "wall", "cpu");
     for (int cards : cardCounts)
-        std::printf("%-16d %12ju %12.2f %12s %12.2f %12s\n", cards,
-                    static_cast<std::uintmax_t>(std::filesystem::file_size(fileOf(cards))),
-                    time("BM_Save", cards) * 1e3,
-                    ratioText(time("BM_Save", cards), time("BM_SaveBaseline", cards)).c_str(),
-                    time("BM_Load", cards) * 1e3,
-                    ratioText(time("BM_Load", cards), time("BM_LoadBaseline", cards)).c_str());
+        printComparison(timings, "save", "BM_Save", "BM_SaveBaseline", cards);
+    for (int cards : cardCounts)
+        printComparison(timings, "load", "BM_Load", "BM_LoadBaseline", cards);
+    for (int cards : cardCounts)
+        std::printf("file of %d cards: %ju bytes\n", cards,
+                    static_cast<std::uintmax_t>(std::filesystem::file_size(fileOf(cards))));
     const MemoryUse memory = memoryOfLoading(100000);
     std::printf("memory of loading 100000 cards: peak %.0f bytes per card, %.0f kept\n",
                 memory.peakPerCard, memory.keptPerCard);
 }
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto seconds = runBenchmarks(argc, argv);
-    printSummary(seconds);
+    printSummary(runBenchmarks(argc, argv));
     std::filesystem::remove_all(benchFolder());
     return 0;
 }

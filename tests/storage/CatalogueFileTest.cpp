@@ -1,5 +1,6 @@
 #include "CatalogueLoad.h"
 #include "CatalogueSave.h"
+#include "ListTool.h"
 
 #include "StorageTestSupport.h"
 
@@ -50,6 +51,28 @@ TEST_F(CatalogueFile, SavedCatalogueReadsBackWhole) {
         }
     expectSameCards(saved.cardList, loaded.cardList);
     EXPECT_EQ(readFileBytes(path), catalogueBytes(loaded)) << "a second save changes nothing";
+}
+
+TEST_F(CatalogueFile, OverlongTextsAreSavedCutAtAWholeCharacter) {
+    const std::string a = cp932("あ");
+    Catalogue saved;
+    newCard(saved.cardList);
+    TCard& card = *saved.cardList.item(0);
+    card.Name = std::string(254, 'n') + a;
+    card.Memo = std::string(3999, 'm') + a + "tail";
+    saved.userName.clear();
+    for (int i = 0; i < 200; ++i)
+        saved.userName += a;
+    saved.mainTable.setCell(0, 1, std::string(300, 'k'));
+    const std::string path = folder.file("long.vrd");
+    saveCatalogue(path, saved);
+
+    Catalogue loaded;
+    ASSERT_EQ(LoadOutcome::Read, loadCatalogue(path, loaded).outcome);
+    EXPECT_EQ(std::string(254, 'n'), loaded.cardList.item(0)->Name);
+    EXPECT_EQ(std::string(3999, 'm'), loaded.cardList.item(0)->Memo);
+    EXPECT_EQ(saved.userName.substr(0, 254), loaded.userName);
+    EXPECT_EQ(std::string(255, 'k'), loaded.mainTable.cell(0, 1));
 }
 
 struct VersionCase {
