@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Catalogue.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum class LoadOutcome {
+    Read,           // the whole catalogue was read
+    RefusedVersion, // made by a newer version (20 and above); nothing changed
+    Damaged,        // the file ends early or holds a record no writer makes;
+                    // what was read before the damage stays
+};
+
+struct LoadResult {
+    LoadOutcome outcome;
+    std::int32_t version; // the file's version, 0 when even that was missing
+};
+
+// Reads a catalogue file into the catalogue: header values, both tables (rows
+// 1 to n; rows below stay), the user name and the cards, which replace
+// cardList. dispList and the rest are the caller's. Files up to version 9 get
+// today's date. The file is opened for reading only; FileError 103 when it
+// cannot be opened or read.
+LoadResult loadCatalogue(const std::string& path, Catalogue& catalogue);
+
+// The same from the file's bytes.
+LoadResult readCatalogue(std::string_view bytes, Catalogue& catalogue);

@@ -1,0 +1,61 @@
+#include "CatalogueSave.h"
+
+#include "Backups.h"
+#include "CardBlock.h"
+#include "PendingFile.h"
+#include "Records.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+constexpr std::int32_t writtenVersion = 10;
+constexpr std::int32_t fixedNumber = 10;
+
+// ヴァルデル, バージョン０．１, よろしくね
+constexpr std::array<std::string_view, 3> markers = {
+    "\x83\x94\x83\x40\x83\x8b\x83\x66\x83\x8b",
+    "\x83\x6f\x81\x5b\x83\x57\x83\x87\x83\x93\x82\x4f\x81\x44\x82\x50",
+    "\x82\xe6\x82\xeb\x82\xb5\x82\xad\x82\xcb"};
+
+} // namespace
+
+void writeCatalogue(ByteWriter& out, const Catalogue& catalogue) {
+    out.int32(writtenVersion);
+    out.float64(catalogue.fileDate);
+    out.byte(catalogue.fileFlag);
+    writeGrid(out, catalogue.mainTable);
+    writeGrid(out, catalogue.expTable);
+    writeText(out, catalogue.userName);
+    for (std::string_view marker : markers)
+        writeText(out, marker);
+    for (int number = 0; number < 3; ++number)
+        out.int32(fixedNumber);
+    out.int32(catalogue.cardList.count());
+    for (const auto& card : catalogue.cardList)
+        for (const CardRecord& record : cardBlock) {
+            const std::string& text = (*card).*record.field;
+            if (record.isLongText)
+                writeLongText(out, text);
+            else
+                writeText(out, text);
+        }
+}
+
+std::string catalogueBytes(const Catalogue& catalogue) {
+    std::string bytes;
+    ByteWriter out([&bytes](std::string_view part) { bytes += part; });
+    writeCatalogue(out, catalogue);
+    out.flush();
+    return bytes;
+}
+
+void saveCatalogue(const std::string& path, const Catalogue& catalogue) {
+    PendingFile file(path);
+    ByteWriter out([&file](std::string_view part) { file.append(part); });
+    writeCatalogue(out, catalogue);
+    out.flush();
+    file.finish();
+    rotateBackups(path);
+    file.replaceTarget();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The I/O error codes the window shows to the user.
+inline constexpr int ioErrorWriteFailed = 101;
+inline constexpr int ioErrorCannotOpen = 103;
+
+// A file that could not be opened, created or written. what() is the text for
+// the screen (UTF-8): "I/O エラー (code)"; the path and the system's reason
+// let the window say more.
+class FileError : public std::runtime_error {
+public:
+    FileError(int code, std::string path, int systemError);
+
+    int code() const { return code_; }
+    const std::string& path() const { return path_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    int code_;
+    std::string path_;
+    std::string reason_;
+};

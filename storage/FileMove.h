@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// True only for a regular file; a folder or a missing name is no file.
+bool isRegularFile(const std::string& path);
+
+// Moves a file to a name that is not taken, within a folder, across folders
+// and across file systems. It never replaces an existing file. False when
+// nothing was moved.
+bool moveFileNoReplace(const std::string& from, const std::string& to);

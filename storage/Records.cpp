@@ -1,0 +1,83 @@
+#include "Records.h"
+
+#include "ShiftJisCut.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+// A category table has six columns; a far wider one can only be damage, and
+// is refused before a grid that wide is made.
+constexpr std::int32_t widestTable = 100;
+
+void readRecord(ByteReader& in, std::size_t limit, std::string& text) {
+    const std::int32_t length = in.int32();
+    if (length < 1 || static_cast<std::size_t>(length) > limit + 1)
+        throw DamagedData();
+    const std::string_view stored = in.bytes(static_cast<std::size_t>(length));
+    const std::size_t zero = stored.find('\0');
+    if (zero == std::string_view::npos)
+        throw DamagedData();
+    text.assign(stored.data(), zero);
+}
+
+void writeRecord(ByteWriter& out, std::string_view text, std::size_t limit) {
+    const std::string_view kept = cutAtWholeCharacter(text, limit);
+    out.int32(static_cast<std::int32_t>(kept.size() + 1));
+    out.bytes(kept);
+    out.byte(0);
+}
+} // namespace
+
+void readTextInto(ByteReader& in, std::string& text) {
+    readRecord(in, textRecordLimit, text);
+}
+
+void readLongTextInto(ByteReader& in, std::string& text) {
+    readRecord(in, longTextRecordLimit, text);
+}
+
+std::string readText(ByteReader& in) {
+    std::string text;
+    readTextInto(in, text);
+    return text;
+}
+
+std::string readLongText(ByteReader& in) {
+    std::string text;
+    readLongTextInto(in, text);
+    return text;
+}
+
+void writeText(ByteWriter& out, std::string_view text) {
+    writeRecord(out, text, textRecordLimit);
+}
+
+void writeLongText(ByteWriter& out, std::string_view text) {
+    writeRecord(out, text, longTextRecordLimit);
+}
+
+void readGrid(ByteReader& in, CategoryTable& table) {
+    const std::int32_t rows = in.int32();
+    const std::int32_t columns = in.int32();
+    // Every row announced must fit in the bytes left before anything is resized.
+    const auto recordsAnnounced = std::int64_t{rows} * std::max(columns, 1);
+    if (rows < 0 || columns < 0 || columns > widestTable ||
+        recordsAnnounced > static_cast<std::int64_t>(in.remaining() / smallestRecordSize))
+        throw DamagedData();
+    table.setRowCount(rows < 15 ? 20 : rows + 5);
+    table.setColumnCount(columns);
+    for (int row = 1; row <= rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            table.setCell(column, row, readText(in));
+}
+
+void writeGrid(ByteWriter& out, const CategoryTable& table) {
+    const int rows = lastUsedRow(table);
+    const int columns = table.columnCount();
+    out.int32(rows);
+    out.int32(columns);
+    for (int row = 1; row <= rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            writeText(out, table.cell(column, row));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ByteReader.h"
+#include "ByteWriter.h"
+#include "CategoryTable.h"
+
+#include <string>
+#include <string_view>
+
+// The records of the catalogue file. A text record is an int32 L (the text's
+// bytes + 1), the bytes and one zero byte; it holds at most 255 bytes, the
+// long text record of the memo at most 4000. Readers raise DamagedData on a
+// record that ends early or that no writer makes.
+
+inline constexpr std::size_t textRecordLimit = 255;
+inline constexpr std::size_t longTextRecordLimit = 4000;
+
+// The smallest record: a length and a single zero byte.
+inline constexpr std::size_t smallestRecordSize = 5;
+
+std::string readText(ByteReader& in);
+std::string readLongText(ByteReader& in);
+// The same into a text that already exists, such as a card's field.
+void readTextInto(ByteReader& in, std::string& text);
+void readLongTextInto(ByteReader& in, std::string& text);
+
+// Texts beyond the record's limit are cut at a whole Shift-JIS character.
+void writeText(ByteWriter& out, std::string_view text);
+void writeLongText(ByteWriter& out, std::string_view text);
+
+// A table block: int32 n, int32 c, then the cells of rows 1 to n, column by
+// column. Reading sets the row count to the larger of 20 and n + 5 and the
+// column count to c, and overwrites only rows 1 to n.
+void readGrid(ByteReader& in, CategoryTable& table);
+// Writes rows 1 to lastUsedRow of the table.
+void writeGrid(ByteWriter& out, const CategoryTable& table);

@@ -1,0 +1,113 @@
+#include "Backups.h"
+#include "CatalogueSave.h"
+#include "FileMove.h"
+#include "ProgramPaths.h"
+
+#include "StorageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+class Backups : public InTempProgramFolder {};
+
+// Stands for the content that the save writes.
+const std::string saved = "<the catalogue just saved>";
+
+struct BackupCase {
+    const char* name;
+    std::map<std::string, std::string> before;
+    std::string target;
+    std::map<std::string, std::string> after;
+};
+
+TEST_F(Backups, EverySaveShiftsTheGenerationsOnce) {
+    const BackupCase cases[] = {
+        {"first save, no backups", {}, "Vrdel010.vrd", {{"Vrdel010.vrd", saved}}},
+        {"save over an existing file",
+         {{"Vrdel010.vrd", "old"}},
+         "Vrdel010.vrd",
+         {{"Vrdel010.vrd", saved}, {"Vrdel010.bk1", "old"}}},
+        {"all three backups present",
+         {{"Vrdel010.vrd", "old"},
+          {"Vrdel010.bk1", "1"},
+          {"Vrdel010.bk2", "2"},
+          {"Vrdel010.bk3", "3"}},
+         "Vrdel010.vrd",
+         {{"Vrdel010.vrd", saved},
+          {"Vrdel010.bk1", "old"},
+          {"Vrdel010.bk2", "1"},
+          {"Vrdel010.bk3", "2"}}},
+        {"backup 2 missing",
+         {{"Vrdel010.vrd", "old"}, {"Vrdel010.bk1", "1"}, {"Vrdel010.bk3", "3"}},
+         "Vrdel010.vrd",
+         {{"Vrdel010.vrd", saved}, {"Vrdel010.bk1", "old"}, {"Vrdel010.bk2", "1"}}},
+        {"target in another folder",
+         {{"other/clothes.vrd", "old"}, {"Vrdel010.bk1", "1"}},
+         "other/clothes.vrd",
+         {{"other/clothes.vrd", saved}, {"Vrdel010.bk1", "old"}, {"Vrdel010.bk2", "1"}}},
+        {"save to backup 1 itself",
+         {{"Vrdel010.bk1", "1"}, {"Vrdel010.bk2", "2"}, {"Vrdel010.bk3", "3"}},
+         "Vrdel010.bk1",
+         {{"Vrdel010.bk1", saved}, {"Vrdel010.bk2", "1"}, {"Vrdel010.bk3", "2"}}},
+        {"backup 3 cannot be deleted",
+         {{"Vrdel010.vrd", "old"},
+          {"Vrdel010.bk1", "1"},
+          {"Vrdel010.bk2", "2"},
+          {"Vrdel010.bk3/a folder's file", "x"}},
+         "Vrdel010.vrd",
+         {{"Vrdel010.vrd", saved},
+          {"Vrdel010.bk1", "1"},
+          {"Vrdel010.bk2", "2"},
+          {"Vrdel010.bk3/a folder's file", "x"}}},
+    };
+    for (const BackupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        writeFilesUnder(folder.path(), c.before);
+        Catalogue catalogue;
+        saveCatalogue(folder.file(c.target), catalogue);
+
+        auto after = filesUnder(folder.path());
+        ASSERT_EQ(catalogueBytes(catalogue), after[c.target]);
+        after[c.target] = saved;
+        EXPECT_EQ(c.after, after);
+    }
+}
+
+TEST_F(Backups, OldContentMovesAcrossFileSystems) {
+    struct stat here {
+    }, there{};
+    if (::stat(folder.path().c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    std::string otherFolder = "/dev/shm/vardel-test-XXXXXX";
+    ASSERT_TRUE(mkdtemp(otherFolder.data()));
+    const std::string target = otherFolder + "/clothes.vrd";
+    writeFileBytes(target, "old");
+    ::chmod(target.c_str(), 0640);
+
+    rotateBackups(target);
+    const bool targetGone = !std::filesystem::exists(target);
+    std::filesystem::remove_all(otherFolder);
+
+    EXPECT_TRUE(targetGone);
+    EXPECT_EQ((std::map<std::string, std::string>{{"Vrdel010.bk1", "old"}}),
+              filesUnder(folder.path()));
+    struct stat copy {};
+    ASSERT_EQ(0, ::stat(programFile(".bk1").c_str(), &copy));
+    EXPECT_EQ(0640u, copy.st_mode & 07777);
+}
+
+TEST_F(Backups, AMoveNeverReplacesAFile) {
+    writeFilesUnder(folder.path(), {{"from", "a"}, {"to", "b"}});
+    EXPECT_FALSE(moveFileNoReplace(folder.file("from"), folder.file("to")));
+    EXPECT_FALSE(moveFileNoReplace(folder.file("missing"), folder.file("new")));
+    EXPECT_EQ((std::map<std::string, std::string>{{"from", "a"}, {"to", "b"}}),
+              filesUnder(folder.path()));
+    EXPECT_FALSE(isRegularFile(folder.path())) << "a folder is no file";
+}
+} // namespace

@@ -1,0 +1,133 @@
+#include "CatalogueLoad.h"
+#include "CatalogueSave.h"
+#include "ListTool.h"
+
+#include "StorageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+class CatalogueFile : public InTempProgramFolder {};
+
+TEST_F(CatalogueFile, EmptyCatalogueIsWrittenByteForByte) {
+    Catalogue catalogue;
+    catalogue.fileDate = 45000;
+    const std::string path = folder.file("empty.vrd");
+    saveCatalogue(path, catalogue);
+    EXPECT_EQ(readFileBytes(fixturePath("empty.vrd")), readFileBytes(path));
+}
+
+TEST_F(CatalogueFile, NoCardsReadsAsOneBlankCardNumberedOne) {
+    Catalogue catalogue;
+    const LoadResult result = loadCatalogue(fixturePath("empty.vrd"), catalogue);
+    EXPECT_EQ(LoadOutcome::Read, result.outcome);
+    EXPECT_EQ(10, result.version);
+    EXPECT_EQ(45000, catalogue.fileDate);
+    ASSERT_EQ(1, catalogue.cardList.count());
+    TCard blank;
+    blank.Number = "1";
+    for (auto field : cardFieldsByIndex)
+        EXPECT_EQ(blank.*field, (*catalogue.cardList.item(0)).*field);
+}
+
+TEST_F(CatalogueFile, SavedCatalogueReadsBackWhole) {
+    Catalogue saved;
+    fillSampleCatalogue(saved);
+    const std::string path = folder.file("round.vrd");
+    saveCatalogue(path, saved);
+
+    Catalogue loaded;
+    const LoadResult result = loadCatalogue(path, loaded);
+    EXPECT_EQ(LoadOutcome::Read, result.outcome);
+    EXPECT_EQ(saved.fileDate, loaded.fileDate);
+    EXPECT_EQ(saved.fileFlag, loaded.fileFlag);
+    EXPECT_EQ(saved.userName, loaded.userName);
+    for (int row = 1; row <= lastUsedRow(saved.mainTable); ++row)
+        for (int column = 0; column < 6; ++column) {
+            EXPECT_EQ(saved.mainTable.cell(column, row), loaded.mainTable.cell(column, row));
+            EXPECT_EQ(saved.expTable.cell(column, row), loaded.expTable.cell(column, row));
+        }
+    expectSameCards(saved.cardList, loaded.cardList);
+    EXPECT_EQ(readFileBytes(path), catalogueBytes(loaded)) << "a second save changes nothing";
+}
+
+TEST_F(CatalogueFile, OverlongTextsAreSavedCutAtAWholeCharacter) {
+    const std::string a = cp932("あ");
+    Catalogue saved;
+    newCard(saved.cardList);
+    TCard& card = *saved.cardList.item(0);
+    card.Name = std::string(254, 'n') + a;
+    card.Memo = std::string(3999, 'm') + a + "tail";
+    saved.userName.clear();
+    for (int i = 0; i < 200; ++i)
+        saved.userName += a;
+    saved.mainTable.setCell(0, 1, std::string(300, 'k'));
+    const std::string path = folder.file("long.vrd");
+    saveCatalogue(path, saved);
+
+    Catalogue loaded;
+    ASSERT_EQ(LoadOutcome::Read, loadCatalogue(path, loaded).outcome);
+    EXPECT_EQ(std::string(254, 'n'), loaded.cardList.item(0)->Name);
+    EXPECT_EQ(std::string(3999, 'm'), loaded.cardList.item(0)->Memo);
+    EXPECT_EQ(saved.userName.substr(0, 254), loaded.userName);
+    EXPECT_EQ(std::string(255, 'k'), loaded.mainTable.cell(0, 1));
+}
+
+struct VersionCase {
+    std::int32_t version;
+    LoadOutcome outcome;
+    bool dateReplaced;
+};
+
+TEST_F(CatalogueFile, VersionDecidesWhetherAndHowAFileIsRead) {
+    const VersionCase cases[] = {
+        {10, LoadOutcome::Read, false},
+        {19, LoadOutcome::Read, false},
+        {9, LoadOutcome::Read, true},
+        {0, LoadOutcome::Read, true},
+        {-5, LoadOutcome::Read, true},
+        {-25, LoadOutcome::Read, true},
+        {20, LoadOutcome::RefusedVersion, false},
+        {INT_MAX, LoadOutcome::RefusedVersion, false},
+    };
+    const std::string sample = readFileBytes(fixturePath("sample.vrd"));
+    for (const VersionCase& c : cases) {
+        SCOPED_TRACE(c.version);
+        Catalogue catalogue;
+        fillSampleCatalogue(catalogue);
+        const Catalogue before = catalogue;
+        const std::string path = folder.file("version.vrd");
+        writeFileBytes(path, int32Bytes(c.version) + sample.substr(4));
+
+        const LoadResult result = loadCatalogue(path, catalogue);
+        EXPECT_EQ(c.outcome, result.outcome);
+        EXPECT_EQ(c.version, result.version);
+        if (c.outcome == LoadOutcome::RefusedVersion) {
+            EXPECT_EQ(before.fileDate, catalogue.fileDate);
+            EXPECT_EQ(before.fileFlag, catalogue.fileFlag);
+            EXPECT_EQ(before.userName, catalogue.userName);
+            EXPECT_EQ(before.mainTable, catalogue.mainTable);
+            EXPECT_EQ(before.expTable, catalogue.expTable);
+            EXPECT_EQ(before.cardList.item(0), catalogue.cardList.item(0));
+            EXPECT_EQ(before.cardList.count(), catalogue.cardList.count());
+            continue;
+        }
+        EXPECT_EQ(c.dateReplaced ? todayDayNumber() : 45429.5, catalogue.fileDate);
+        EXPECT_EQ(3, catalogue.fileFlag);
+        EXPECT_EQ(4, catalogue.cardList.count());
+    }
+}
+
+TEST_F(CatalogueFile, MarkersAndFixedNumbersAreSkippedUnread) {
+    const std::string empty = readFileBytes(fixturePath("empty.vrd"));
+    const std::size_t markersAt = 4 + 8 + 1 + 8 + 8 + 5; // header, two empty tables, user
+    const std::string odd = empty.substr(0, markersAt) + textRecord("x") + textRecord("") +
+                            textRecord("anything") + int32Bytes(-1) + int32Bytes(0) +
+                            int32Bytes(12345) + int32Bytes(0);
+    Catalogue catalogue;
+    EXPECT_EQ(LoadOutcome::Read, readCatalogue(odd, catalogue).outcome);
+    EXPECT_EQ(1, catalogue.cardList.count());
+}
+} // namespace

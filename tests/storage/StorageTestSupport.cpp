@@ -1,0 +1,106 @@
+#include "StorageTestSupport.h"
+
+#include "ListTool.h"
+#include "ProgramPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+std::string fixturePath(const std::string& name) {
+    return std::string(VARDEL_FIXTURES_DIR) + "/" + name;
+}
+
+std::string readFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFileBytes(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+std::string int32Bytes(std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    return {static_cast<char>(bits & 0xff), static_cast<char>(bits >> 8 & 0xff),
+            static_cast<char>(bits >> 16 & 0xff), static_cast<char>(bits >> 24 & 0xff)};
+}
+
+std::string textRecord(std::string_view text) {
+    return int32Bytes(static_cast<std::int32_t>(text.size() + 1)) + std::string(text) +
+           std::string(1, '\0');
+}
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vardel-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void InTempProgramFolder::SetUp() {
+    setProgramFolder(folder.path());
+}
+
+void InTempProgramFolder::TearDown() {
+    setProgramFolder("");
+}
+
+std::map<std::string, std::string> filesUnder(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), folder).string()] =
+                readFileBytes(entry.path().string());
+    return files;
+}
+
+void writeFilesUnder(const std::string& folder, const std::map<std::string, std::string>& files) {
+    for (const auto& [name, content] : files) {
+        const std::filesystem::path path = std::filesystem::path(folder) / name;
+        std::filesystem::create_directories(path.parent_path());
+        writeFileBytes(path.string(), content);
+    }
+}
+
+void fillSampleCatalogue(Catalogue& catalogue) {
+    catalogue.fileDate = 45429.75;
+    catalogue.fileFlag = 7;
+    catalogue.userName = cp932("山田花子");
+    catalogue.mainTable.setCell(0, 1, cp932("ジャケット"));
+    catalogue.mainTable.setCell(1, 1, "JK");
+    catalogue.mainTable.setCell(5, 3, cp932("黒"));
+    catalogue.expTable.setCell(2, 1, cp932("綿"));
+    for (int number = 1; number <= 2; ++number) {
+        newCard(catalogue.cardList);
+        TCard& card = *catalogue.cardList.item(number - 1);
+        for (std::size_t field = 0; field < cardFieldsByIndex.size(); ++field)
+            card.*cardFieldsByIndex[field] =
+                cp932("項目") + std::to_string(field) + "-" + std::to_string(number);
+        card.Memo = cp932("一行目\r\n二行目\r\n三行目");
+    }
+}
+
+void expectSameCards(const CardList& expected, const CardList& actual) {
+    ASSERT_EQ(expected.count(), actual.count());
+    for (int i = 0; i < expected.count(); ++i)
+        for (std::size_t field = 0; field < cardFieldsByIndex.size(); ++field)
+            EXPECT_EQ((*expected.item(i)).*cardFieldsByIndex[field],
+                      (*actual.item(i)).*cardFieldsByIndex[field])
+                << "card " << i << ", field " << field;
+}

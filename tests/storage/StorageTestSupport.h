@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Catalogue.h"
+#include "Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+// Helpers shared by the storage tests.
+
+std::string fixturePath(const std::string& name);
+
+std::string readFileBytes(const std::string& path);
+void writeFileBytes(const std::string& path, std::string_view bytes);
+
+// File pieces spelt out independently of the writer under test.
+std::string int32Bytes(std::int32_t value);
+std::string textRecord(std::string_view text);
+
+// A fresh folder under the system's temporary folder, removed with all it holds.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Tests whose program folder is a fresh temporary folder.
+class InTempProgramFolder : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TempFolder folder;
+};
+
+// Every file below a folder, by its path relative to the folder, with its content.
+std::map<std::string, std::string> filesUnder(const std::string& folder);
+
+// Writes each file below a folder, making the folders on its path.
+void writeFilesUnder(const std::string& folder, const std::map<std::string, std::string>& files);
+
+// A catalogue with two tables, a user name and two cards whose 23 fields all
+// differ, in Shift-JIS.
+void fillSampleCatalogue(Catalogue& catalogue);
+
+// Compares cards field by field.
+void expectSameCards(const CardList& expected, const CardList& actual);
