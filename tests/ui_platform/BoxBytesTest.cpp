@@ -139,14 +139,21 @@ TEST(MemoBytes, EditedMemoJoinsItsLinesWithCrLf) {
     EXPECT_EQ(memoBytes(&memo), "\x87\x54\r\nb\r\n");
 }
 
-TEST(MemoBytes, EditedMemoIsCutToTheMemoRecord) {
-    QPlainTextEdit memo;
-    memo.setPlainText(QStringLiteral("a\n").repeated(1334)); // 4002 bytes as CR LF
-    std::string expected;
-    for (int line = 0; line < 1333; ++line) {
-        expected += "a\r\n";
+TEST(MemoBytes, EditedMemoIsCutToTheMemoRecordAtAWholeLineBreak) {
+    std::string lines;
+    for (int line = 0; line < 1332; ++line) {
+        lines += "a\r\n";
     }
-    EXPECT_EQ(memoBytes(&memo), expected + "a");
+    const std::pair<QString, std::string> cases[] = {
+        {QStringLiteral("a\n").repeated(1334), lines + "a\r\na"}, // 4002 bytes
+        {QStringLiteral("xy") + QStringLiteral("a\n").repeated(1334),
+         "xy" + lines + "a"}, // CR at byte 4000
+    };
+    for (const auto& [text, cut] : cases) {
+        QPlainTextEdit memo;
+        memo.setPlainText(text);
+        EXPECT_EQ(memoBytes(&memo), cut);
+    }
 }
 
 } // namespace

@@ -154,12 +154,12 @@ TEST(InputGuard, CountsTheMemosLineBreaksAsTwoBytes) {
 TEST(InputGuard, MemoFilledBeyondItsLimitMayShrinkButNotGrow) {
     QPlainTextEdit memo;
     guardInput(&memo, 4000);
-    setMemoBytes(&memo, std::string(3999, 'a') + "\n"); // 4001 bytes as CR LF
+    setMemoBytes(&memo, std::string(3997, 'a') + "\n\n\n"); // 4003 bytes as CR LF
     memo.moveCursor(QTextCursor::End);
     type(&memo, QStringLiteral("b"));
-    EXPECT_EQ(memoBytes(&memo).size(), 4001u);
+    EXPECT_EQ(memoBytes(&memo).size(), 4003u);
     QTest::keyClick(&memo, Qt::Key_Backspace);
-    EXPECT_EQ(memoBytes(&memo), std::string(3999, 'a'));
+    EXPECT_EQ(memo.toPlainText(), QString(3997, QLatin1Char('a')) + QStringLiteral("\n\n"));
 }
 
 TEST(InputGuard, RefusedMemoChangeKeepsTheCursorAndTheMemoGoesOn) {

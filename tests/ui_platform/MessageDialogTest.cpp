@@ -29,6 +29,13 @@ std::vector<QPushButton*> buttonsOf(const MessageDialog& dialog) {
     return {found.begin(), found.end()};
 }
 
+// Keys go where the user's keys go: to the focus of the active window.
+void showActive(QDialog& dialog) {
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
 struct ButtonCase {
     MsgButtons asked;
     QStringList captions;
@@ -77,15 +84,13 @@ TEST(MessageDialog, ShowsOnlyTheAskedButtonsInFixedOrderCentredAndEquallyWide) {
 TEST(MessageDialog, EnterPressesTheDefaultButtonAndEscTheCancelOne) {
     for (const ButtonCase& c : buttonCases) {
         SCOPED_TRACE(c.captions.join(QLatin1Char(' ')).toStdString());
-        MessageDialog enter(requestFor(c.asked));
-        enter.show();
-        QTest::keyClick(enter.focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(enter.result(), c.enter);
-
-        MessageDialog escape(requestFor(c.asked));
-        escape.show();
-        QTest::keyClick(escape.focusWidget(), Qt::Key_Escape);
-        EXPECT_EQ(escape.result(), c.escape);
+        for (const auto& [key, answer] :
+             {std::pair(Qt::Key_Return, c.enter), std::pair(Qt::Key_Escape, c.escape)}) {
+            MessageDialog dialog(requestFor(c.asked));
+            showActive(dialog);
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_EQ(dialog.result(), answer) << QKeySequence(key).toString().toStdString();
+        }
     }
 }
 
@@ -109,10 +114,8 @@ TEST(MessageDialog, AccessKeysPressTheirButtonWithOrWithoutAlt) {
     };
     for (const auto& [key, answer] : cases) {
         MessageDialog dialog(requestFor(MsgButton::yes | MsgButton::no | MsgButton::cancel));
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        QTest::keyClick(dialog.focusWidget(), key.key(), key.keyboardModifiers());
+        showActive(dialog);
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
         // A shortcut presses its button with a short animation first.
         EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog.result() != 0; }));
         EXPECT_EQ(dialog.result(), answer) << QKeySequence(key).toString().toStdString();

@@ -1,6 +1,7 @@
 #include "MsgTool.h"
 
 #include "MessageBoxSeam.h"
+#include "MessageDlgPos.h"
 
 #include <QWidget>
 
@@ -88,6 +89,7 @@ TEST_F(MsgToolTest, EachMessageShowsItsBoxAtItsOffsetFromTheMainWindow) {
         ASSERT_EQ(shown_.size(), 1u);
         const MessageRequest& box = shown_.front();
         EXPECT_EQ(box.text, routine.text);
+        EXPECT_EQ(box.title, messageTitle(routine.type));
         EXPECT_EQ(box.type, routine.type);
         EXPECT_EQ(box.buttons, routine.buttons);
         EXPECT_EQ(box.x, 100 + routine.dx);

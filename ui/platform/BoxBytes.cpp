@@ -80,5 +80,10 @@ std::string memoBytes(const QPlainTextEdit* memo) {
         return *bytes;
     }
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return editedBytes(memo, text, memoRecordMaxBytes);
+    std::string bytes = editedBytes(memo, text, memoRecordMaxBytes);
+    // A cut between CR and LF would leave half a line break behind.
+    if (!bytes.empty() && bytes.back() == '\r') {
+        bytes.pop_back();
+    }
+    return bytes;
 }

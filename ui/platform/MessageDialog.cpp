@@ -132,7 +132,6 @@ void MessageDialog::addButtons(MsgButtons buttons) {
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
         if (spec.button == defaultButtonOf(buttons)) {
             button->setDefault(true);
-            button->setFocus();
         }
         if (spec.button == escapeButtonOf(buttons)) {
             escapeButton_ = button;
