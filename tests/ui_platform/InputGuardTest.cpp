@@ -110,6 +110,18 @@ struct LengthCase {
     bool accepted;
 };
 
+// Pastes the case's text where the box's cursor stands, at its end, and
+// checks that it came in or was refused with the reason.
+void pasteAtTheEnd(QWidget* box, const std::function<QString()>& text, const LengthCase& c,
+                   int maxBytes) {
+    SCOPED_TRACE(testing::Message() << c.typed.toStdString() << " after " << c.filledBytes);
+    const QString before = text();
+    QToolTip::hideText();
+    paste(box, c.typed);
+    EXPECT_EQ(text(), c.accepted ? before + c.typed : before);
+    EXPECT_EQ(QToolTip::text(), c.accepted ? QString() : tooLongReason(maxBytes));
+}
+
 TEST(InputGuard, StopsABoxAtItsRecordLength) {
     const LengthCase cases[] = {
         {254, QStringLiteral("b"), true},  {255, QStringLiteral("b"), false},
@@ -117,16 +129,11 @@ TEST(InputGuard, StopsABoxAtItsRecordLength) {
         {254, QStringLiteral("ｱ"), true},  {254, QStringLiteral("bc"), false},
     };
     for (const LengthCase& c : cases) {
-        SCOPED_TRACE(c.filledBytes);
-        SCOPED_TRACE(c.typed.toStdString());
         QLineEdit edit;
         guardInput(&edit, 255);
-        const QString filled(c.filledBytes, QLatin1Char('a'));
-        edit.setText(filled);
-        QToolTip::hideText();
-        paste(&edit, c.typed);
-        EXPECT_EQ(edit.text(), c.accepted ? filled + c.typed : filled);
-        EXPECT_EQ(QToolTip::text(), c.accepted ? QString() : tooLongReason(255));
+        edit.setText(QString(c.filledBytes, QLatin1Char('a')));
+        pasteAtTheEnd(
+            &edit, [&edit] { return edit.text(); }, c, 255);
     }
 }
 
@@ -137,17 +144,12 @@ TEST(InputGuard, CountsTheMemosLineBreaksAsTwoBytes) {
         {3998, QStringLiteral("あ"), true}, {3999, QStringLiteral("あ"), false},
     };
     for (const LengthCase& c : cases) {
-        SCOPED_TRACE(c.filledBytes);
-        SCOPED_TRACE(c.typed.toStdString());
         QPlainTextEdit memo;
         guardInput(&memo, 4000);
         setMemoBytes(&memo, std::string(c.filledBytes - 2, 'a') + "\n");
         memo.moveCursor(QTextCursor::End);
-        const QString filled = memo.toPlainText();
-        QToolTip::hideText();
-        paste(&memo, c.typed);
-        EXPECT_EQ(memo.toPlainText(), c.accepted ? filled + c.typed : filled);
-        EXPECT_EQ(QToolTip::text(), c.accepted ? QString() : tooLongReason(4000));
+        pasteAtTheEnd(
+            &memo, [&memo] { return memo.toPlainText(); }, c, 4000);
     }
 }
 
