@@ -1,6 +1,7 @@
 #include "CardList.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 std::uint64_t lastRevision = 0;
@@ -57,5 +58,15 @@ void CardList::append(CardRef card) {
 
 void CardList::clear() {
     cards_.clear();
+    touch();
+}
+
+std::vector<CardRef> CardList::release() {
+    touch();
+    return std::exchange(cards_, {});
+}
+
+void CardList::assign(std::vector<CardRef> cards) {
+    cards_ = std::move(cards);
     touch();
 }

@@ -40,6 +40,11 @@ public:
     void clear();
     void reserve(std::size_t n) { cards_.reserve(n); }
 
+    // Hands the references over without touching their counts, leaving the
+    // list empty; assign takes a whole new sequence the same way.
+    std::vector<CardRef> release();
+    void assign(std::vector<CardRef> cards);
+
     auto begin() const { return cards_.begin(); }
     auto end() const { return cards_.end(); }
 

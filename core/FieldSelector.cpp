@@ -4,27 +4,32 @@ namespace {
 const std::string emptyText;
 }
 
-const std::string& getSortText(const TCard& card, int selector) {
+std::string TCard::*selectedField(int selector) {
     switch (selector) {
     case selector::kind:
-        return card.Kind;
+        return &TCard::Kind;
     case selector::season:
-        return card.Season;
+        return &TCard::Season;
     case selector::rank:
-        return card.Rank;
+        return &TCard::Rank;
     case selector::storage:
-        return card.Storage;
+        return &TCard::Storage;
     case selector::brand:
-        return card.Brand;
+        return &TCard::Brand;
     case selector::status:
-        return card.Status;
+        return &TCard::Status;
     case selector::cteg1:
-        return card.Cteg1;
+        return &TCard::Cteg1;
     case selector::cteg2:
-        return card.Cteg2;
+        return &TCard::Cteg2;
     default:
-        return emptyText;
+        return nullptr;
     }
+}
+
+const std::string& getSortText(const TCard& card, int selector) {
+    const auto field = selectedField(selector);
+    return field ? card.*field : emptyText;
 }
 
 void selectCondition(CardList& dispList, const std::string& value, int selector) {

@@ -17,6 +17,9 @@ inline constexpr int cteg1 = 6;
 inline constexpr int cteg2 = 7;
 } // namespace selector
 
+// The field a selector names; none for a number outside 0 to 7.
+std::string TCard::*selectedField(int selector);
+
 const std::string& getSortText(const TCard& card, int selector);
 
 // Keeps in dispList only the cards whose selected field equals value, in view

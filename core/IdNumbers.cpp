@@ -1,5 +1,7 @@
 #include "IdNumbers.h"
 
+#include <charconv>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 
@@ -68,10 +70,16 @@ void reassignIDs(const CardList& cardList, const CategoryTable& mainTable) {
     for (int row = 1; row < mainTable.rowCount(); ++row)
         byKind[mainTable.cell(kindColumn, row)].code = mainTable.cell(codeColumn, row);
 
+    // The new number is written into the card's own text, reusing its storage.
+    char digits[24];
     for (const auto& card : cardList) {
         auto found = byKind.find(card->Kind);
         if (found == byKind.end())
             continue;
-        card->ID = getIDForm(found->second.code, found->second.next++);
+        const auto end = std::to_chars(digits, std::end(digits), found->second.next++).ptr;
+        std::string& id = card->ID;
+        id.assign(found->second.code);
+        id.append(separator);
+        id.append(digits, end);
     }
 }

@@ -12,17 +12,25 @@ void sortByKind(CardList& dispList, const CategoryTable& table, int column, int 
     for (int row = 1; row <= last; ++row)
         firstRowOfValue.try_emplace(table.cell(column, row), row);
 
-    std::vector<std::vector<CardRef>> byRow(static_cast<std::size_t>(last > 0 ? last + 1 : 1));
-    for (const auto& card : dispList) {
-        auto found = firstRowOfValue.find(getSortText(*card, selector));
-        if (found != firstRowOfValue.end())
-            byRow[static_cast<std::size_t>(found->second)].push_back(card);
+    // A counting sort by row: each card is read once, each reference moved
+    // once, and the cards that stand in no row are simply left behind.
+    std::vector<CardRef> cards = dispList.release();
+    const std::size_t rowSlots = static_cast<std::size_t>(std::max(last, 0)) + 2;
+    std::vector<int> rowOfCard(cards.size(), 0);
+    std::vector<std::size_t> placeOfRow(rowSlots, 0);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        auto found = firstRowOfValue.find(getSortText(*cards[i], selector));
+        if (found == firstRowOfValue.end())
+            continue;
+        rowOfCard[i] = found->second;
+        ++placeOfRow[static_cast<std::size_t>(found->second) + 1];
     }
+    for (std::size_t row = 1; row < rowSlots; ++row)
+        placeOfRow[row] += placeOfRow[row - 1];
 
-    CardList sorted;
-    sorted.reserve(static_cast<std::size_t>(dispList.count()));
-    for (auto& rowCards : byRow)
-        for (auto& card : rowCards)
-            sorted.append(std::move(card));
-    dispList = std::move(sorted);
+    std::vector<CardRef> sorted(placeOfRow[rowSlots - 1]);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        if (rowOfCard[i] != 0)
+            sorted[placeOfRow[static_cast<std::size_t>(rowOfCard[i])]++] = std::move(cards[i]);
+    dispList.assign(std::move(sorted));
 }

@@ -12,14 +12,27 @@
 
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace {
+// A reorder or a renumbering is a single command on a catalogue that has not
+// just been walked, so every run starts with the caches holding other data;
+// otherwise a small catalogue would be measured from the cache and a large
+// one from memory, and the ratio would show the cache size, not the growth.
+void evictCaches() {
+    static std::vector<char> other(64 << 20);
+    for (std::size_t i = 0; i < other.size(); i += 64)
+        other[i] = static_cast<char>(other[i] + 1);
+    benchmark::ClobberMemory();
+}
+
 void BM_SortByKind(benchmark::State& state) {
     const Catalogue& catalogue = realisticCatalogue(static_cast<int>(state.range(0)));
     CardList view;
     for (auto _ : state) {
         state.PauseTiming();
         copyList(catalogue.cardList, view);
+        evictCaches();
         state.ResumeTiming();
         sortByKind(view, catalogue.mainTable, 0, selector::kind);
     }
@@ -27,8 +40,12 @@ void BM_SortByKind(benchmark::State& state) {
 
 void BM_ReassignIDs(benchmark::State& state) {
     const Catalogue& catalogue = realisticCatalogue(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        evictCaches();
+        state.ResumeTiming();
         reassignIDs(catalogue.cardList, catalogue.mainTable);
+    }
 }
 
 const int cardCounts[] = {10000, 100000, 300000};
