@@ -1,0 +1,123 @@
+#include "WindowFixture.h"
+
+#include "Cp932.h"
+#include "ListTool.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class SearchPage : public WindowFixture {
+protected:
+    // Ten cards: kinds alternate A and B, seasons S on the first three.
+    TForm1& openTenCards() {
+        Catalogue catalogue = threeCards();
+        catalogue.cardList.clear();
+        for (int i = 0; i < 10; ++i) {
+            newCard(catalogue.cardList);
+            TCard& card = *catalogue.cardList.item(i);
+            card.Name = "n" + std::to_string(i + 1);
+            card.Kind = i % 2 ? "B" : "A";
+            card.Season = i < 3 ? "S" : "";
+        }
+        writeDefaultFile(catalogue);
+        TForm1& form = open();
+        form.pgMain->setCurrentWidget(form.TabDisply);
+        return form;
+    }
+    QString cell(int row, int column) {
+        const auto* model = window_->gridList->model();
+        return model->data(model->index(row, column)).toString();
+    }
+    void selectRow(int gridRow) {
+        const auto* model = window_->gridList->model();
+        window_->gridList->selectionModel()->setCurrentIndex(model->index(gridRow - 1, 1),
+                                                             QItemSelectionModel::ClearAndSelect);
+    }
+};
+
+TEST_F(SearchPage, EnteringThePageListsTheViewWithPositionsAndCount) {
+    TForm1& form = openTenCards();
+    EXPECT_EQ(form.gridList->model()->rowCount(), 10);
+    EXPECT_EQ(form.pnlSearchCount->text(), QStringLiteral("10"));
+    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(cell(9, 1), QStringLiteral("n10"));
+    EXPECT_EQ(cell(9, 2), QStringLiteral("B"));
+    EXPECT_EQ(form.gridList->model()->headerData(1, Qt::Horizontal).toString(),
+              QStringLiteral("品　名"));
+}
+
+TEST_F(SearchPage, PickUpKeepsWhatMeetsEveryConditionAndSelectsTheEmptyDisplayEntry) {
+    TForm1& form = openTenCards();
+    form.cmbCond0->setEditText("A");
+    form.cmbCond1->setEditText("S");
+    form.cmbCond8->setEditText("ignored colour");
+    QTest::mouseClick(form.btnPickUp, Qt::LeftButton);
+    EXPECT_EQ(form.catalogue().dispList.count(), 2);
+    EXPECT_EQ(form.pnlSearchCount->text(), QStringLiteral("2"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("n3"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("2"));
+    EXPECT_EQ(form.cmbDisplay->currentIndex(), 1);
+    EXPECT_EQ(form.cmbCond0->currentText(), QStringLiteral("A"));
+
+    QTest::mouseClick(form.btnDispAll, Qt::LeftButton);
+    EXPECT_EQ(form.catalogue().dispList.count(), 10);
+    EXPECT_EQ(form.cmbCond0->currentText(), QString());
+    EXPECT_EQ(form.cmbCond8->currentText(), QStringLiteral("ignored colour"));
+}
+
+TEST_F(SearchPage, APickUpThatNobodyMeetsSaysSoAndKeepsTheListAsItWas) {
+    TForm1& form = openTenCards();
+    takeMessages();
+    form.cmbCond0->setEditText("a");
+    QTest::mouseClick(form.btnPickUp, Qt::LeftButton);
+    const auto messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("対応するデータが存在しません\r\n"));
+    EXPECT_TRUE(form.catalogue().dispList.empty());
+    EXPECT_EQ(form.gridList->model()->rowCount(), 10);
+    EXPECT_EQ(form.pnlSearchCount->text(), QStringLiteral("10"));
+}
+
+TEST_F(SearchPage, ASelectedRowBeyondAShorterListMovesToItsLastRow) {
+    TForm1& form = openTenCards();
+    struct Case {
+        int selectedRow;
+        int currentIndexAfter;
+    } cases[] = {{10, 4}, {2, 1}};
+    for (const auto& c : cases) {
+        QTest::mouseClick(form.btnDispAll, Qt::LeftButton);
+        selectRow(c.selectedRow);
+        EXPECT_EQ(form.catalogue().currentIndex, c.selectedRow - 1);
+        form.cmbCond0->setEditText("B");
+        QTest::mouseClick(form.btnPickUp, Qt::LeftButton);
+        ASSERT_EQ(form.catalogue().dispList.count(), 5);
+        EXPECT_EQ(form.catalogue().currentIndex, c.currentIndexAfter) << c.selectedRow;
+    }
+}
+
+TEST_F(SearchPage, PickingARowChoosesTheCardTheCardPageShowsNext) {
+    TForm1& form = openTenCards();
+    selectRow(4);
+    form.pgMain->setCurrentWidget(form.TabInput);
+    EXPECT_EQ(form.editName->text(), QStringLiteral("n4"));
+}
+
+TEST_F(SearchPage, AnEmptyCatalogueShowsTheNoDataMessageOnEveryVisit) {
+    TForm1& form = open();
+    for (int visit = 0; visit < 2; ++visit) {
+        form.pgMain->setCurrentWidget(form.TabDisply);
+        EXPECT_EQ(takeMessages().size(), 1u);
+        form.pgMain->setCurrentWidget(form.TabSetting);
+    }
+    EXPECT_EQ(form.pnlSearchCount->text(), QStringLiteral("pnlSearchCount"));
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "WindowFixture.h"
+
+#include "CatalogueSave.h"
+#include "Cp932.h"
+#include "FileDialogSeam.h"
+#include "ListTool.h"
+#include "ProgramPaths.h"
+
+#include <QTest>
+
+std::string sj(const char* utf8) {
+    return toCp932(QString::fromUtf8(utf8)).value();
+}
+
+void WindowFixture::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    setProgramFolder(folder());
+    MessageBoxSeam::setHandler([this](const MessageRequest& request) {
+        messages_.push_back(request);
+        if (!answers_.empty()) {
+            const int answer = answers_.front();
+            answers_.pop_front();
+            return answer;
+        }
+        return (request.buttons & MsgButton::ok) ? mrOk : mrYes;
+    });
+}
+
+void WindowFixture::TearDown() {
+    if (window_)
+        closeWindow();
+    window_.reset();
+    MessageBoxSeam::clear();
+    FileDialogSeam::clear();
+    setProgramFolder({});
+}
+
+std::string WindowFixture::folder() const {
+    return dir_.path().toStdString() + "/";
+}
+
+Catalogue WindowFixture::threeCards() {
+    Catalogue catalogue;
+    catalogue.mainTable.setRowCount(20);
+    catalogue.mainTable.setCell(0, 1, "A");
+    catalogue.mainTable.setCell(1, 1, "a");
+    catalogue.mainTable.setCell(0, 2, "B");
+    catalogue.mainTable.setCell(1, 2, "b");
+    catalogue.userName = sj("利用者");
+    const char* kinds[] = {"A", "B", "A"};
+    const char* ids[] = {"a - 1", "b - 1", "a - 2"};
+    for (int i = 0; i < 3; ++i) {
+        newCard(catalogue.cardList);
+        TCard& card = *catalogue.cardList.item(i);
+        card.Name = sj("カード") + std::to_string(i + 1);
+        card.Kind = kinds[i];
+        card.ID = ids[i];
+        card.Memo = "line1\r\nline2";
+    }
+    return catalogue;
+}
+
+void WindowFixture::writeDefaultFile(const Catalogue& catalogue) {
+    saveCatalogue(dataFilePath(), catalogue);
+}
+
+TForm1& WindowFixture::open() {
+    window_ = std::make_unique<TForm1>();
+    window_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    return *window_;
+}
+
+TForm1& WindowFixture::openThreeCards() {
+    writeDefaultFile(threeCards());
+    return open();
+}
+
+const TCard& WindowFixture::card(int index) const {
+    return *window_->catalogue().cardList.item(index);
+}
+
+void WindowFixture::closeWindow() {
+    window_->close();
+    QCoreApplication::processEvents();
+}
+
+void WindowFixture::answerNext(std::initializer_list<int> answers) {
+    answers_.insert(answers_.end(), answers);
+}
+
+std::vector<MessageRequest> WindowFixture::takeMessages() {
+    return std::exchange(messages_, {});
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Catalogue.h"
+#include "MessageBoxSeam.h"
+#include "MessageRequest.h"
+#include "MsgTool.h"
+#include "VardelMain.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Shift-JIS bytes of a UTF-8 literal, for building catalogues in tests.
+std::string sj(const char* utf8);
+
+// A main window over a program folder of its own, with every message box
+// answered by the test and recorded.
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A catalogue of three cards of kinds A, B, A with codes a and b.
+    static Catalogue threeCards();
+    void writeDefaultFile(const Catalogue& catalogue);
+    std::string folder() const;
+
+    TForm1& open();
+    TForm1& openThreeCards();
+    const TCard& card(int index) const;
+    void closeWindow();
+
+    // Answers for the next boxes, in order; when none is queued a box gets
+    // its default answer (OK when it has OK, else Yes).
+    void answerNext(std::initializer_list<int> answers);
+    std::vector<MessageRequest> takeMessages();
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TForm1> window_;
+    std::vector<MessageRequest> messages_;
+    std::deque<int> answers_;
+};

@@ -1,0 +1,131 @@
+#include "VardelMain.h"
+
+#include "BoxBytes.h"
+#include "Cp932.h"
+#include "ErrorBox.h"
+#include "FileDialogs.h"
+#include "IdNumbers.h"
+#include "MessageRequest.h"
+#include "MsgTool.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+
+namespace {
+const QString imageFilter = QStringLiteral(
+    "すべてのファイル (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|"
+    "JPEG イメージファイル (*.jpg)|*.jpg|JPEG イメージファイル (*.jpeg)|*.jpeg|"
+    "ビットマップ (*.bmp)|*.bmp|アイコン (*.ico)|*.ico|"
+    "エンハンス メタファイル (*.emf)|*.emf|メタファイル (*.wmf)|*.wmf");
+}
+
+// The Ctrl key named in the hint is not read: a Ctrl+click moves the same way.
+void TForm1::btnGoHeadClick() {
+    copyDispToList();
+    dispMain(0);
+}
+
+void TForm1::btnGoPrevClick() {
+    copyDispToList();
+    if (state_.dispList.empty())
+        return;
+    if (state_.currentIndex == 0) {
+        msgFirstCard();
+        return;
+    }
+    dispMain(state_.currentIndex - 1);
+}
+
+void TForm1::btnGoNextClick() {
+    copyDispToList();
+    if (state_.currentIndex == state_.dispList.count() - 1) {
+        msgLastCard();
+        return;
+    }
+    dispMain(state_.currentIndex + 1);
+}
+
+void TForm1::btnGoTailClick() {
+    copyDispToList();
+    if (state_.dispList.empty())
+        return;
+    dispMain(state_.dispList.count() - 1);
+}
+
+void TForm1::TrackBar1Change() {
+    copyDispToList();
+    dispMain(TrackBar1->sliderPosition());
+}
+
+void TForm1::btnAddNewClick() {
+    copyDispToList();
+    dispMain(state_.addNewCard());
+}
+
+void TForm1::btnCopyCurrentClick() {
+    copyDispToList();
+    const int at = state_.currentIndex;
+    if (at < 0 || at >= state_.dispList.count())
+        return;
+    dispMain(state_.copyCardOnView(at));
+    cmbKindChange();
+}
+
+// Ctrl alone deletes at once; any other state asks twice.
+void TForm1::SpeedButton1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers shift) {
+    if (state_.dispList.empty() || !shownCard_)
+        return;
+    const Qt::KeyboardModifiers held =
+        shift & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (held != Qt::ControlModifier) {
+        if (msgDeleteCard() == mrCancel)
+            return;
+        if (msgDeleteCardAgain() == mrCancel)
+            return;
+    }
+    deleteBody();
+}
+
+void TForm1::deleteBody() {
+    const int at = state_.currentIndex;
+    if (at < 0 || at >= state_.dispList.count())
+        return;
+    state_.deleteCardOnView();
+    shownCard_.reset();
+    if (state_.dispList.empty())
+        clearCardPage();
+    else
+        dispMain(state_.currentIndex);
+}
+
+void TForm1::btnReadImageClick() {
+    if (!shownCard_ || state_.cardList.indexOf(shownCard_) < 0)
+        return;
+    const auto chosen =
+        openFileDialog(this, tr("画像を読み込む"), imageFilter, imageFilterIndex_, imageFileName_);
+    if (!chosen)
+        return;
+    imageFileName_ = *chosen;
+    const auto bytes = toCp932(*chosen);
+    if (!bytes) {
+        showErrorBox(tr("ファイル名 %1 にはシフトJISで表せない文字があるため、画像に指定できません")
+                         .arg(*chosen));
+        return;
+    }
+    dispImage(*bytes);
+    shownCard_->ImageFile = *bytes;
+}
+
+void TForm1::cmbDisplayChange() {
+    copyDispToList();
+    state_.selectDisplay(displayEntry_ == 0, toCp932DroppingUnencodable(cmbDisplay->currentText()));
+    dispMain(0);
+}
+
+void TForm1::cmbKindChange() {
+    const std::string kind = boxBytes(cmbKind);
+    const std::string idText = boxBytes(editID);
+    if (isKindDifferent(state_.mainTable, kind, idText))
+        setBoxBytes(editID, getIDNum(state_.cardList, state_.mainTable, kind));
+}

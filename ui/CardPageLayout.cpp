@@ -1,0 +1,150 @@
+#include "VardelMain.h"
+
+#include "LayoutHelpers.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+
+namespace {
+
+QToolButton* pictureButton(QWidget* parent, const QString& icon, const QString& hint) {
+    auto* button = new QToolButton(parent);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(32, 32));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(hint);
+    button->setAccessibleDescription(hint);
+    button->setAccessibleName(hint.section(QLatin1Char(','), 0, 0));
+    return button;
+}
+
+constexpr int leftColumnX = 72;
+constexpr int rightColumnX = 320;
+constexpr int firstRowY = 14;
+constexpr int rowStep = 30;
+constexpr int fieldWidth = 145;
+constexpr int wideFieldWidth = 169;
+constexpr int fieldHeight = 20;
+
+int rowY(int row) {
+    return firstRowY + rowStep * (row - 1);
+}
+
+} // namespace
+
+void TForm1::buildCardPage() {
+    auto* pageLayout = new QVBoxLayout(TabInput);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+
+    QFrame* pnlMainTop = makePanel(TabInput, Bevel::Raised);
+    pnlMainTop->setFixedHeight(73);
+    pageLayout->addWidget(pnlMainTop);
+    btnAddNew = placed(new QPushButton(tr("新規データ"), pnlMainTop), 16, 8, 145, 25);
+    btnCopyCurrent =
+        placed(new QPushButton(tr("表示中のものをコピー"), pnlMainTop), 16, 40, 145, 25);
+    cmbDisplay = placed(makeChoiceBox(pnlMainTop), 176, 36, 169, 20);
+    labelAt(pnlMainTop, tr("表示するもの"), 192, 16, cmbDisplay);
+    btnGoHead = placed(pictureButton(pnlMainTop, QStringLiteral(":/icons/goHead.png"),
+                                     tr("最初のカードに移動,　Ctrl +クリックで月度の初日へ移動")),
+                       359, 36, 23, 25);
+    btnGoPrev = placed(
+        pictureButton(pnlMainTop, QStringLiteral(":/icons/goPrev.png"), tr("１つ前のカードに移動")),
+        383, 36, 23, 25);
+    pnlNodeCnt = placed(new QLabel(pnlMainTop), 416, 10, 105, 17);
+    pnlNodeCnt->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlNodeCnt->setAlignment(Qt::AlignCenter);
+    TrackBar1 = placed(new QSlider(Qt::Horizontal, pnlMainTop), 408, 28, 121, 37);
+    TrackBar1->setRange(0, 1);
+    TrackBar1->setTickPosition(QSlider::TicksAbove);
+    TrackBar1->setTickInterval(1);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setPageStep(1);
+    TrackBar1->setAccessibleName(tr("カードの選択"));
+    btnGoNext = placed(pictureButton(pnlMainTop, QStringLiteral(":/icons/goNext.png"),
+                                     tr("１つ後ろのカードに移動")),
+                       531, 36, 23, 25);
+    btnGoTail = placed(pictureButton(pnlMainTop, QStringLiteral(":/icons/goTail.png"),
+                                     tr("最後のカードに移動,　Ctrl +クリックで月度の最終日へ移動")),
+                       554, 36, 23, 25);
+    SpeedButton1 = placed(
+        pictureButton(pnlMainTop, QStringLiteral(":/icons/trash.png"), tr("このカードを捨てる")),
+        614, 20, 26, 25);
+
+    auto* lower = new QHBoxLayout;
+    lower->setSpacing(0);
+    pageLayout->addLayout(lower, 1);
+
+    QFrame* pnlMainLeft = makePanel(TabInput, Bevel::Raised);
+    pnlMainLeft->setFixedWidth(169);
+    lower->addWidget(pnlMainLeft);
+    btnReadImage = placed(new QPushButton(tr("画像を読み込む"), pnlMainLeft), 16, 24, 145, 25);
+    Panel3 = placed(new QLabel(tr("画像の指定なし"), pnlMainLeft), 28, 64, 120, 160);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel3->setAlignment(Qt::AlignCenter);
+    Panel3->setAutoFillBackground(true);
+    Panel3->setStyleSheet(
+        QStringLiteral("QLabel { background: #808080; color: white; font-weight: bold; }"));
+    Image1 = placed(new QLabel(Panel3), 1, 1, 118, 158);
+    Image1->setScaledContents(true);
+    Image1->hide();
+
+    QFrame* panel5 = makePanel(TabInput, Bevel::Raised);
+    lower->addWidget(panel5, 1);
+    auto* rightLayout = new QVBoxLayout(panel5);
+    rightLayout->setContentsMargins(1, 1, 1, 1);
+    rightLayout->setSpacing(0);
+    QFrame* pnlMainRight = makePanel(panel5, Bevel::None);
+    pnlMainRight->setFixedHeight(296);
+    rightLayout->addWidget(pnlMainRight);
+    Memo1 = new QPlainTextEdit(panel5);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setTabChangesFocus(true);
+    rightLayout->addWidget(Memo1, 1);
+
+    auto field = [&](auto* control, int x, int row, int width, const QString& label) {
+        placed(control, x, rowY(row), width, fieldHeight);
+        labelLeftOf(control, label);
+        return control;
+    };
+    auto edit = [&](int x, int row, int width, const QString& label) {
+        return field(new QLineEdit(pnlMainRight), x, row, width, label);
+    };
+    auto combo = [&](int x, int row, int width, const QString& label) {
+        return field(makeChoiceBox(pnlMainRight), x, row, width, label);
+    };
+    editName = edit(leftColumnX, 1, wideFieldWidth, tr("品名"));
+    editNumber = edit(rightColumnX, 1, fieldWidth, tr("通し番号"));
+    cmbKind = combo(leftColumnX, 2, wideFieldWidth, tr("種別"));
+    editID = edit(rightColumnX, 2, fieldWidth, tr("識別番号"));
+    cmbSeason = combo(leftColumnX, 3, fieldWidth, tr("季節"));
+    cmbRank = combo(rightColumnX, 3, fieldWidth, tr("ランク"));
+    cmbStorage = combo(leftColumnX, 4, fieldWidth, tr("保管場所"));
+    cmbCteg1 = combo(rightColumnX, 4, fieldWidth, tr("分類１"));
+    cmbColor = combo(leftColumnX, 5, fieldWidth, tr("色、柄"));
+    cmbCteg2 = combo(rightColumnX, 5, fieldWidth, tr("分類２"));
+    cmbStatus = combo(leftColumnX, 6, fieldWidth, tr("ステータス"));
+    editObtainDate = edit(rightColumnX, 6, fieldWidth, tr("入手時期"));
+    cmbObtain = combo(leftColumnX, 7, fieldWidth, tr("入手方法"));
+    editPrice = edit(rightColumnX, 7, fieldWidth, tr("価格"));
+    cmbBrand = combo(leftColumnX, 8, fieldWidth, tr("ブランド"));
+    editCleaning = edit(rightColumnX, 8, fieldWidth, tr("クリーニング代"));
+    cmbMaterial = combo(leftColumnX, 9, fieldWidth, tr("素材"));
+    labelAt(pnlMainRight, tr("メモ"), 8, 276, Memo1);
+
+    QWidget* tabOrder[] = {btnReadImage,   TrackBar1,    btnAddNew, btnCopyCurrent, cmbDisplay,
+                           cmbKind,        editName,     cmbRank,   cmbSeason,      cmbStorage,
+                           cmbStatus,      cmbObtain,    cmbBrand,  cmbMaterial,    editID,
+                           editPrice,      editCleaning, cmbCteg1,  cmbCteg2,       editNumber,
+                           editObtainDate, cmbColor,     Memo1};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}

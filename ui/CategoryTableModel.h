@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CategoryTable.h"
+
+#include <QAbstractTableModel>
+
+// A category table on the settings page. The table's row 0 is the grid's
+// fixed heading row, so model row r is table row r + 1. Cells the user does
+// not edit keep their exact bytes.
+class CategoryTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    CategoryTableModel(CategoryTable& table, QObject* parent = nullptr);
+
+    CategoryTable& table() { return table_; }
+
+    // After the table was replaced or resized as a whole.
+    void reload();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    CategoryTable& table_;
+};

@@ -1,0 +1,58 @@
+#include "LayoutHelpers.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+// The buddy gives most controls their accessible name; a combo box would
+// otherwise be named by its current text, so the name is also set outright.
+void nameFromLabel(QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    control->setAccessibleName(label->text());
+}
+} // namespace
+
+QFrame* makePanel(QWidget* parent, Bevel bevel) {
+    auto* panel = new QFrame(parent);
+    switch (bevel) {
+    case Bevel::Raised:
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    case Bevel::Lowered:
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case Bevel::None:
+        panel->setFrameStyle(QFrame::NoFrame);
+        break;
+    }
+    return panel;
+}
+
+QLabel* labelLeftOf(QWidget* control, const QString& text, int gap) {
+    auto* label = new QLabel(text, control->parentWidget());
+    label->adjustSize();
+    const QRect at = control->geometry();
+    const int width = label->sizeHint().width();
+    label->setGeometry(at.left() - gap - width, at.top(), width, at.height());
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nameFromLabel(label, control);
+    return label;
+}
+
+QLabel* labelAt(QWidget* parent, const QString& text, int x, int y, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    if (buddy)
+        nameFromLabel(label, buddy);
+    return label;
+}
+
+QComboBox* makeChoiceBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    return box;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QWidget;
+
+// Small helpers for the window's fixed-pixel panels.
+
+// Puts a child at x, y with the given size inside its parent.
+template <typename Widget> Widget* placed(Widget* widget, int x, int y, int width, int height) {
+    widget->setGeometry(x, y, width, height);
+    return widget;
+}
+
+// A panel with a raised bevel (or lowered, or none).
+enum class Bevel { Raised, Lowered, None };
+QFrame* makePanel(QWidget* parent, Bevel bevel);
+
+// A label whose text ends `gap` pixels before its control and names it for
+// assistive technology.
+QLabel* labelLeftOf(QWidget* control, const QString& text, int gap = 8);
+
+// A label at a point, naming a control when one is given.
+QLabel* labelAt(QWidget* parent, const QString& text, int x, int y, QWidget* buddy);
+
+// A drop-down combo box whose text may also be typed freely; typing adds
+// nothing to its list.
+QComboBox* makeChoiceBox(QWidget* parent);

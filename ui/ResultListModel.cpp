@@ -1,0 +1,78 @@
+#include "ResultListModel.h"
+
+#include "Cp932.h"
+#include "Headings.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace {
+std::string TCard::*const shownFields[ResultListModel::columns] = {
+    nullptr,      &TCard::Name,    &TCard::Kind, &TCard::Season,
+    &TCard::Rank, &TCard::Storage, &TCard::Brand};
+}
+
+ResultListModel::ResultListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ResultListModel::rebuild(const CardList& view) {
+    const int oldRows = rowCount();
+    const int newRows = view.count();
+    if (built_ && view.revision() == shown_.revision()) {
+        if (newRows > 0)
+            emit dataChanged(index(0, 0), index(newRows - 1, columns - 1));
+        return;
+    }
+    if (newRows < oldRows) {
+        beginRemoveRows({}, newRows, oldRows - 1);
+        shown_ = view;
+        built_ = true;
+        endRemoveRows();
+    } else if (newRows > oldRows) {
+        beginInsertRows({}, oldRows, newRows - 1);
+        shown_ = view;
+        built_ = true;
+        endInsertRows();
+    } else {
+        shown_ = view;
+        built_ = true;
+    }
+    const int keptRows = std::min(oldRows, newRows);
+    if (keptRows > 0)
+        emit dataChanged(index(0, 0), index(keptRows - 1, columns - 1));
+}
+
+int ResultListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid())
+        return 0;
+    return built_ ? shown_.count() : 1;
+}
+
+int ResultListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columns;
+}
+
+QVariant ResultListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= shown_.count())
+        return {};
+    if (role == Qt::BackgroundRole)
+        return QApplication::palette().button();
+    if (role == Qt::TextAlignmentRole && index.column() == 0)
+        return int(Qt::AlignCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    if (index.column() == 0)
+        return QString::number(index.row() + 1);
+    const TCard& card = *shown_.item(index.row());
+    return fromCp932(card.*shownFields[index.column()]);
+}
+
+QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columns)
+        return {};
+    return fromCp932(std::string(headings::resultList[static_cast<std::size_t>(section)]));
+}
+
+Qt::ItemFlags ResultListModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

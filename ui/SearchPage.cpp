@@ -1,0 +1,54 @@
+#include "VardelMain.h"
+
+#include "Cp932.h"
+#include "MsgTool.h"
+#include "ResultListModel.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+
+void TForm1::dispListGrid() {
+    const int n = state_.dispList.count();
+    if (n == 0) {
+        msgNoData();
+        return;
+    }
+    QItemSelectionModel* selection = gridList->selectionModel();
+    const QModelIndex selected = selection->currentIndex();
+    resultList_->rebuild(state_.dispList);
+    pnlSearchCount->setText(QString::number(n));
+    // A grid that loses its selected row selects its new last row instead.
+    if (selected.isValid() && selected.row() >= n) {
+        const QModelIndex last = resultList_->index(n - 1, selected.column());
+        selection->setCurrentIndex(last, QItemSelectionModel::ClearAndSelect);
+        gridListSelectCell(last.column(), n);
+    }
+}
+
+void TForm1::btnDispAllClick() {
+    for (QComboBox* box :
+         {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4, cmbCond5, cmbCond6, cmbCond7})
+        box->setEditText(QString());
+    state_.showAll();
+    dispListGrid();
+}
+
+void TForm1::btnPickUpClick() {
+    std::array<std::string, 8> conditions;
+    QComboBox* boxes[] = {cmbCond0, cmbCond1, cmbCond2, cmbCond3,
+                          cmbCond4, cmbCond5, cmbCond6, cmbCond7};
+    for (std::size_t selector = 0; selector < conditions.size(); ++selector)
+        conditions[selector] = toCp932DroppingUnencodable(boxes[selector]->currentText());
+    state_.pickUp(conditions);
+    dispListGrid();
+    const QSignalBlocker blocker(cmbDisplay);
+    cmbDisplay->setCurrentIndex(1);
+    displayEntry_ = 1;
+}
+
+void TForm1::gridListSelectCell(int, int row) {
+    if (row >= 1)
+        state_.currentIndex = row - 1;
+}

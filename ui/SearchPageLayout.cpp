@@ -1,0 +1,76 @@
+#include "VardelMain.h"
+
+#include "LayoutHelpers.h"
+#include "ResultListModel.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+QComboBox* conditionBox(QWidget* parent, int row) {
+    return placed(makeChoiceBox(parent), 64, 64 + 24 * row, 140, 20);
+}
+
+} // namespace
+
+void TForm1::buildSearchPage() {
+    auto* pageLayout = new QVBoxLayout(TabDisply);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    auto* upper = new QHBoxLayout;
+    upper->setSpacing(0);
+    pageLayout->addLayout(upper, 1);
+
+    QFrame* pnlDispLeft = makePanel(TabDisply, Bevel::Raised);
+    pnlDispLeft->setFixedWidth(210);
+    upper->addWidget(pnlDispLeft);
+    btnDispAll = placed(new QPushButton(tr("すべてを表示"), pnlDispLeft), 24, 16, 169, 25);
+
+    QComboBox** boxes[] = {&cmbCond0, &cmbCond1, &cmbCond2, &cmbCond3, &cmbCond8,
+                           &cmbCond4, &cmbCond5, &cmbCond6, &cmbCond7};
+    const QString labels[] = {tr("種別"),     tr("季節"),   tr("ランク"),
+                              tr("保管場所"), tr("色、柄"), tr("ブランド"),
+                              tr("ｽﾃｰﾀｽ"),    tr("分類１"), tr("分類２")};
+    for (int row = 0; row < 9; ++row) {
+        *boxes[row] = conditionBox(pnlDispLeft, row);
+        QLabel* label = labelLeftOf(*boxes[row], labels[row], 9);
+        label->move(55 - label->width(), label->y());
+    }
+    btnPickUp =
+        placed(new QPushButton(tr("条件を満たすもののみ表示"), pnlDispLeft), 24, 312, 169, 25);
+
+    gridList = new QTableView(TabDisply);
+    resultList_ = new ResultListModel(this);
+    gridList->setModel(resultList_);
+    gridList->setAccessibleName(tr("検索結果"));
+    gridList->verticalHeader()->hide();
+    gridList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gridList->verticalHeader()->setDefaultSectionSize(20);
+    gridList->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    gridList->horizontalHeader()->setHighlightSections(false);
+    gridList->setSelectionBehavior(QAbstractItemView::SelectItems);
+    gridList->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    gridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridList->setWordWrap(false);
+    upper->addWidget(gridList, 1);
+
+    QFrame* pnlDispBottom = makePanel(TabDisply, Bevel::Raised);
+    pnlDispBottom->setFixedHeight(54);
+    pageLayout->addWidget(pnlDispBottom);
+    pnlSearchCount =
+        placed(new QLabel(QStringLiteral("pnlSearchCount"), pnlDispBottom), 16, 16, 89, 25);
+    pnlSearchCount->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlSearchCount->setAlignment(Qt::AlignCenter);
+    labelAt(pnlDispBottom, tr("件表示"), 112, 24, nullptr);
+
+    QWidget* tabOrder[] = {btnDispAll, btnPickUp, cmbCond0, cmbCond1, cmbCond3, cmbCond4,
+                           cmbCond5,   cmbCond6,  cmbCond7, cmbCond2, cmbCond8, gridList};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}

@@ -1,0 +1,185 @@
+#include "VardelMain.h"
+
+#include "BoxBytes.h"
+#include "CatalogueLoad.h"
+#include "CatalogueSave.h"
+#include "CategoryTableModel.h"
+#include "ErrorBox.h"
+#include "FileError.h"
+#include "FormPosition.h"
+#include "MessageRequest.h"
+#include "MsgTool.h"
+#include "ProgramPaths.h"
+#include "WindowMessages.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QWindow>
+
+#include <filesystem>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int cardPage = 0;
+constexpr int settingsPage = 2;
+} // namespace
+
+TForm1::TForm1() {
+    Form1 = this;
+    setMessageOwner(this);
+    setWindowTitle(tr("ヴァルデル ver 0.1"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/vardel.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setMinimumSize(680, 480);
+    setGeometry(189, 160, 680, 480);
+
+    pgMain = new QTabWidget(this);
+    pgMain->tabBar()->setFocusPolicy(Qt::NoFocus);
+    TabInput = new QWidget;
+    TabDisply = new QWidget;
+    TabSetting = new QWidget;
+    pgMain->addTab(TabInput, tr("データ入力"));
+    pgMain->addTab(TabDisply, tr("検索表示"));
+    pgMain->addTab(TabSetting, tr("設定"));
+    setCentralWidget(pgMain);
+
+    buildMenus();
+    buildCardPage();
+    buildSearchPage();
+    buildSettingsPage();
+    selectPage(settingsPage);
+    connectCardPage();
+    connectSearchPage();
+    connectPageSwitching();
+
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::FormCreate() {
+    initialVardel();
+    const std::string path = dataFilePath();
+    if (std::filesystem::is_regular_file(path)) {
+        bool loaded = false;
+        loadDefaultCatalogue(path, loaded);
+        if (!loaded)
+            return;
+    }
+    btnUpdateSettingClick();
+    selectPage(cardPage);
+    state_.fileDate = todayDayNumber();
+    state_.fileFlag = 0;
+    state_.dataFileName = path;
+    state_.showAll();
+    cmbDisplay->blockSignals(true);
+    cmbDisplay->setCurrentIndex(0);
+    cmbDisplay->blockSignals(false);
+    displayEntry_ = 0;
+    dispMain(0);
+}
+
+// A default file that cannot be opened ends the start-up after the error box:
+// the window opens on the settings page with empty choice lists.
+void TForm1::loadDefaultCatalogue(const std::string& path, bool& loaded) {
+    try {
+        const LoadResult result = loadCatalogue(path, state_);
+        mainTableModel_->reload();
+        expTableModel_->reload();
+        setBoxBytes(editUser, state_.userName);
+        reportLoadProblem(path, static_cast<int>(result.outcome), result.version);
+        loaded = true;
+    } catch (const FileError& error) {
+        showErrorBox(QString::fromUtf8(error.what()));
+    }
+}
+
+void TForm1::reportLoadProblem(const std::string& path, int outcome, int version) {
+    switch (static_cast<LoadOutcome>(outcome)) {
+    case LoadOutcome::Read:
+        break;
+    case LoadOutcome::RefusedVersion:
+        msgVersionError(version);
+        break;
+    case LoadOutcome::Damaged:
+        showDamagedFileBox(QString::fromStdString(path));
+        break;
+    }
+}
+
+void TForm1::FormShow() {
+    const std::string ini = iniFilePath();
+    if (std::filesystem::is_regular_file(ini)) {
+        const FormPlacement placement = loadFormPosition(ini);
+        setOuterGeometry(placement.left, placement.top, placement.width, placement.height);
+    } else {
+        setToInitialDisplay();
+    }
+}
+
+void TForm1::setToInitialDisplay() {
+    setOuterGeometry(10, 10, 640, 440);
+}
+
+// The placement and the minimum size name the outer frame.
+void TForm1::setOuterGeometry(int left, int top, int width, int height) {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    setMinimumSize(QSize(680, 480) - frameSize);
+    move(left, top);
+    resize(QSize(std::max(width, 680), std::max(height, 480)) - frameSize);
+}
+
+bool TForm1::FormCloseQuery() {
+    storeBackIfCardPageActive();
+    syncUserName();
+    try {
+        saveCatalogue(dataFilePath(), state_);
+        return true;
+    } catch (const FileError& error) {
+        showErrorBox(QString::fromUtf8(error.what()));
+        return askCloseWithoutSaving(QString::fromStdString(error.path()),
+                                     QString::fromStdString(error.reason()));
+    }
+}
+
+void TForm1::syncUserName() {
+    state_.userName = boxBytes(editUser);
+}
+
+void TForm1::FormClose() {
+    const QRect outer = frameGeometry();
+    saveFormPosition(iniFilePath(), {outer.left(), outer.top(), outer.height(), outer.width()});
+    shownCard_.reset();
+    state_.dispList.clear();
+    state_.cardList.clear();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (firstShowDone_)
+        return;
+    firstShowDone_ = true;
+    FormShow();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TForm1::Exit1Click() {
+    close();
+}

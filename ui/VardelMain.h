@@ -1,0 +1,201 @@
+#pragma once
+
+#include "Catalogue.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+class QWidget;
+class CategoryTableModel;
+class ResultListModel;
+
+// The main window. It owns the catalogue state; its handlers carry the names
+// of the controls and events they serve, and its helpers the names of the
+// operations the commands share. Definitions are spread over one source file
+// per page or menu.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TForm1();
+    ~TForm1() override;
+
+    Catalogue& catalogue() { return state_; }
+
+    // Start-up and close
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void setToInitialDisplay();
+
+    // Category tables, choice lists and caption
+    void initialVardel();
+    void putGridToCombo(const CategoryTable& grid, int column, QComboBox* combo);
+    void putSettingToCombo();
+    void btnUpdateSettingClick();
+
+    // Card page
+    void dispMain(int index);
+    void copyDispToList();
+    void dispImage(const std::string& fileName);
+    void btnGoHeadClick();
+    void btnGoPrevClick();
+    void btnGoNextClick();
+    void btnGoTailClick();
+    void TrackBar1Change();
+    void btnAddNewClick();
+    void btnCopyCurrentClick();
+    void SpeedButton1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift);
+    void deleteBody();
+    void btnReadImageClick();
+    void cmbDisplayChange();
+    void cmbKindChange();
+
+    // Search page
+    void dispListGrid();
+    void btnDispAllClick();
+    void btnPickUpClick();
+    void gridListSelectCell(int column, int row);
+
+    // Page switching
+    void pgMainChanging(int leavingPage);
+    void pgMainChange();
+
+    // File menu
+    void Exit1Click();
+
+    // The controls, by their names
+    QTabWidget* pgMain = nullptr;
+    QWidget* TabInput = nullptr;
+    QWidget* TabDisply = nullptr;
+    QWidget* TabSetting = nullptr;
+
+    QPushButton* btnAddNew = nullptr;
+    QPushButton* btnCopyCurrent = nullptr;
+    QComboBox* cmbDisplay = nullptr;
+    QToolButton* btnGoHead = nullptr;
+    QToolButton* btnGoPrev = nullptr;
+    QLabel* pnlNodeCnt = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QToolButton* btnGoNext = nullptr;
+    QToolButton* btnGoTail = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QPushButton* btnReadImage = nullptr;
+    QLabel* Panel3 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLineEdit* editName = nullptr;
+    QLineEdit* editNumber = nullptr;
+    QLineEdit* editID = nullptr;
+    QComboBox* cmbKind = nullptr;
+    QComboBox* cmbSeason = nullptr;
+    QComboBox* cmbStorage = nullptr;
+    QComboBox* cmbStatus = nullptr;
+    QComboBox* cmbObtain = nullptr;
+    QComboBox* cmbBrand = nullptr;
+    QComboBox* cmbMaterial = nullptr;
+    QComboBox* cmbRank = nullptr;
+    QComboBox* cmbCteg1 = nullptr;
+    QComboBox* cmbCteg2 = nullptr;
+    QComboBox* cmbColor = nullptr;
+    QLineEdit* editObtainDate = nullptr;
+    QLineEdit* editPrice = nullptr;
+    QLineEdit* editCleaning = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+
+    QPushButton* btnDispAll = nullptr;
+    QPushButton* btnPickUp = nullptr;
+    QComboBox* cmbCond0 = nullptr;
+    QComboBox* cmbCond1 = nullptr;
+    QComboBox* cmbCond2 = nullptr;
+    QComboBox* cmbCond3 = nullptr;
+    QComboBox* cmbCond4 = nullptr;
+    QComboBox* cmbCond5 = nullptr;
+    QComboBox* cmbCond6 = nullptr;
+    QComboBox* cmbCond7 = nullptr;
+    QComboBox* cmbCond8 = nullptr;
+    QLabel* pnlSearchCount = nullptr;
+    QTableView* gridList = nullptr;
+
+    QPushButton* btnUpdateSetting = nullptr;
+    QTabWidget* pgSet = nullptr;
+    QTableView* gridMainCateg = nullptr;
+    QTableView* gridExpCateg = nullptr;
+    QLineEdit* editUser = nullptr;
+
+    QMenu* File1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QMenu* Maintain = nullptr;
+    QMenu* Reorder = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* New1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* SaveAs1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* mnuCut = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuPaste = nullptr;
+    QAction* RefreshNumber = nullptr;
+    QAction* RefreshID = nullptr;
+    QAction* submenuSortKind = nullptr;
+    QAction* submenuSortSeason = nullptr;
+    QAction* submenuRank = nullptr;
+    QAction* submenuSortPlace = nullptr;
+    QAction* submenuSortBrand = nullptr;
+    QAction* Contents1 = nullptr;
+    QAction* About1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildCardPage();
+    void buildSearchPage();
+    void buildSettingsPage();
+    void buildMenus();
+    void connectCardPage();
+    void connectSearchPage();
+    void connectPageSwitching();
+
+    void loadDefaultCatalogue(const std::string& path, bool& loaded);
+    void reportLoadProblem(const std::string& path, int outcome, int version);
+    void setOuterGeometry(int left, int top, int width, int height);
+    void syncUserName();
+    void clearCardPage();
+    void setCaptionFromUser();
+    bool cardPageActive() const;
+    void storeBackIfCardPageActive();
+    void selectPage(int index);
+    void cyclePage(int step);
+    void showAtTheEndOfView(int index);
+
+    Catalogue state_;
+    CardRef shownCard_; // the card whose values the card page's boxes hold
+    bool firstShowDone_ = false;
+    bool showingCard_ = false;
+    int displayEntry_ = 0; // the display selector's chosen entry, -1 after typing
+    int currentPage_ = 0;
+    bool switchingByProgram_ = false;
+    int imageFilterIndex_ = 1;
+    QString imageFileName_;
+    ResultListModel* resultList_ = nullptr;
+    CategoryTableModel* mainTableModel_ = nullptr;
+    CategoryTableModel* expTableModel_ = nullptr;
+};
+
+// The one main window of the running program.
+extern TForm1* Form1;

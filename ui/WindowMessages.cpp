@@ -1,0 +1,32 @@
+#include "WindowMessages.h"
+
+#include "MessageDlgPos.h"
+#include "MessageRequest.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+const QString crlf = QStringLiteral("\r\n");
+}
+
+void showDamagedFileBox(const QString& path) {
+    const QString backup = QStringLiteral("Vrdel010.bk1");
+    const QString text =
+        QCoreApplication::translate("TForm1", "データファイル %1 は壊れています。").arg(path) +
+        crlf + crlf + QCoreApplication::translate("TForm1", "読み込めたところまでを表示します。") +
+        crlf +
+        QCoreApplication::translate(
+            "TForm1", "次に保存すると、今のファイルの内容はバックアップ %1 に残ります。")
+            .arg(backup);
+    messageDlgPos(text, MsgType::error, MsgButton::ok, -1, -1);
+}
+
+bool askCloseWithoutSaving(const QString& path, const QString& reason) {
+    const QString text =
+        QCoreApplication::translate("TForm1", "データファイル %1 に保存できませんでした（%2）。")
+            .arg(path, reason) +
+        crlf + crlf + QCoreApplication::translate("TForm1", "画面に戻りますか？") + crlf +
+        QCoreApplication::translate("TForm1", "「いいえ」を選ぶと、保存しないまま終了します。");
+    return confirmBox(text, MsgButton::yes | MsgButton::no | MsgButton::cancel, -1, -1) == mrNo;
+}
