@@ -58,6 +58,7 @@ void TForm1::buildSearchPage() {
     gridList->setSelectionMode(QAbstractItemView::ContiguousSelection);
     gridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridList->setWordWrap(false);
+    gridList->setTextElideMode(Qt::ElideNone);
     upper->addWidget(gridList, 1);
 
     QFrame* pnlDispBottom = makePanel(TabDisply, Bevel::Raised);

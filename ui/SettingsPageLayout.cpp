@@ -31,6 +31,7 @@ QTableView* categoryGrid(QWidget* page, CategoryTableModel* model, const QString
                           QAbstractItemView::AnyKeyPressed);
     grid->setTabKeyNavigation(true);
     grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid);

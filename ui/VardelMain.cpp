@@ -4,6 +4,7 @@
 #include "CatalogueLoad.h"
 #include "CatalogueSave.h"
 #include "CategoryTableModel.h"
+#include "ComboBoxAccessible.h"
 #include "ErrorBox.h"
 #include "FileError.h"
 #include "FormPosition.h"
@@ -29,6 +30,7 @@ constexpr int settingsPage = 2;
 
 TForm1::TForm1() {
     Form1 = this;
+    installComboBoxAccessible();
     setMessageOwner(this);
     setWindowTitle(tr("ヴァルデル ver 0.1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vardel.png")));

@@ -1,0 +1,134 @@
+#include "WindowFixture.h"
+
+#include "MessageDialog.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QString accessibleText(QObject* object, QAccessible::Text kind = QAccessible::Name) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(kind) : QStringLiteral("<not accessible>");
+}
+
+// Every text of an accessible subtree, for finding what a reader can reach.
+QStringList textsBelow(QAccessibleInterface* accessible, int depth = 0) {
+    QStringList texts;
+    if (!accessible || depth > 12)
+        return texts;
+    texts << accessible->text(QAccessible::Name) << accessible->text(QAccessible::Value);
+    for (int i = 0; i < accessible->childCount(); ++i)
+        texts << textsBelow(accessible->child(i), depth + 1);
+    return texts;
+}
+
+using Accessibility = WindowFixture;
+
+TEST_F(Accessibility, EveryLabelledControlIsNamedByItsLabel) {
+    TForm1& form = openThreeCards();
+    const std::pair<QWidget*, const char*> cases[] = {
+        {form.editName, "品名"},
+        {form.editNumber, "通し番号"},
+        {form.cmbKind, "種別"},
+        {form.editID, "識別番号"},
+        {form.cmbSeason, "季節"},
+        {form.cmbRank, "ランク"},
+        {form.cmbStorage, "保管場所"},
+        {form.cmbCteg1, "分類１"},
+        {form.cmbColor, "色、柄"},
+        {form.cmbCteg2, "分類２"},
+        {form.cmbStatus, "ステータス"},
+        {form.editObtainDate, "入手時期"},
+        {form.cmbObtain, "入手方法"},
+        {form.editPrice, "価格"},
+        {form.cmbBrand, "ブランド"},
+        {form.editCleaning, "クリーニング代"},
+        {form.cmbMaterial, "素材"},
+        {form.Memo1, "メモ"},
+        {form.cmbDisplay, "表示するもの"},
+        {form.cmbCond0, "種別"},
+        {form.cmbCond1, "季節"},
+        {form.cmbCond2, "ランク"},
+        {form.cmbCond3, "保管場所"},
+        {form.cmbCond8, "色、柄"},
+        {form.cmbCond4, "ブランド"},
+        {form.cmbCond5, "ｽﾃｰﾀｽ"},
+        {form.cmbCond6, "分類１"},
+        {form.cmbCond7, "分類２"},
+        {form.editUser, "使用者"},
+        {form.btnAddNew, "新規データ"},
+        {form.btnCopyCurrent, "表示中のものをコピー"},
+        {form.btnReadImage, "画像を読み込む"},
+        {form.btnDispAll, "すべてを表示"},
+        {form.btnPickUp, "条件を満たすもののみ表示"},
+        {form.btnUpdateSetting, "設定を更新する"},
+    };
+    for (const auto& [control, name] : cases)
+        EXPECT_EQ(accessibleText(control), QString::fromUtf8(name)) << name;
+    EXPECT_EQ(accessibleText(form.cmbKind, QAccessible::Value), QStringLiteral("A"));
+    EXPECT_EQ(accessibleText(form.TrackBar1), QStringLiteral("カードの選択"));
+}
+
+TEST_F(Accessibility, PictureButtonsHaveAShortNameAndTheirHintAsDescription) {
+    TForm1& form = openThreeCards();
+    const struct {
+        QToolButton* button;
+        const char* name;
+        const char* hint;
+    } cases[] = {
+        {form.btnGoHead, "最初のカードに移動",
+         "最初のカードに移動,　Ctrl +クリックで月度の初日へ移動"},
+        {form.btnGoPrev, "１つ前のカードに移動", "１つ前のカードに移動"},
+        {form.btnGoNext, "１つ後ろのカードに移動", "１つ後ろのカードに移動"},
+        {form.btnGoTail, "最後のカードに移動",
+         "最後のカードに移動,　Ctrl +クリックで月度の最終日へ移動"},
+        {form.SpeedButton1, "このカードを捨てる", "このカードを捨てる"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(accessibleText(c.button), QString::fromUtf8(c.name));
+        EXPECT_EQ(accessibleText(c.button, QAccessible::Description), QString::fromUtf8(c.hint));
+        EXPECT_EQ(c.button->toolTip(), QString::fromUtf8(c.hint));
+    }
+}
+
+TEST_F(Accessibility, PanelsReadWhatTheyShow) {
+    TForm1& form = openThreeCards();
+    QTest::mouseClick(form.btnGoNext, Qt::LeftButton);
+    EXPECT_EQ(accessibleText(form.pnlNodeCnt), QStringLiteral("2 / 3"));
+    EXPECT_EQ(accessibleText(form.Panel3), QStringLiteral("画像の指定なし"));
+    EXPECT_EQ(accessibleText(form.pnlSearchCount), QStringLiteral("3"));
+}
+
+TEST_F(Accessibility, GridsMenusAndPagesCanBeReached) {
+    TForm1& form = openThreeCards();
+    const QStringList listTexts = textsBelow(QAccessible::queryAccessibleInterface(form.gridList));
+    EXPECT_TRUE(listTexts.contains(QStringLiteral("カード2")));
+    EXPECT_TRUE(listTexts.contains(QStringLiteral("品　名")));
+    const QStringList tableTexts =
+        textsBelow(QAccessible::queryAccessibleInterface(form.gridMainCateg));
+    EXPECT_TRUE(tableTexts.contains(QStringLiteral("識別記号")));
+    EXPECT_TRUE(tableTexts.contains(QStringLiteral("b")));
+    const QStringList windowTexts = textsBelow(QAccessible::queryAccessibleInterface(&form));
+    for (const char* text : {"ファイル(F)", "データ入力", "検索表示", "設定", "カテゴリ"})
+        EXPECT_TRUE(windowTexts.contains(QString::fromUtf8(text))) << text;
+}
+
+TEST_F(Accessibility, AMessageBoxReadsItsTextAndButtons) {
+    MessageDialog box({QStringLiteral("確認"), QStringLiteral("削除しますか？"),
+                       MsgType::confirmation, MsgButton::ok | MsgButton::cancel, -1, -1});
+    const QStringList texts = textsBelow(QAccessible::queryAccessibleInterface(&box));
+    EXPECT_TRUE(texts.contains(QStringLiteral("削除しますか？")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("OK")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("キャンセル")));
+}
+
+} // namespace
