@@ -46,6 +46,13 @@ std::string readBox(const QWidget* box) {
     return boxBytes(static_cast<const QLineEdit*>(box));
 }
 
+// A tick at every position while ticks stand at least three pixels apart;
+// beyond that every n-th, so a large view paints no more ticks than a small one.
+int tickIntervalFor(int maximum, int width) {
+    const int room = std::max(width - 20, 1);
+    return std::max(1, (maximum * 3 + room - 1) / room);
+}
+
 } // namespace
 
 void TForm1::dispMain(int index) {
@@ -63,6 +70,7 @@ void TForm1::dispMain(int index) {
     {
         const QSignalBlocker blocker(TrackBar1);
         TrackBar1->setRange(0, view.count() - 1);
+        TrackBar1->setTickInterval(tickIntervalFor(view.count() - 1, TrackBar1->width()));
         TrackBar1->setValue(index);
     }
     dispListGrid();

@@ -27,6 +27,7 @@ TEST_F(CardPage, NextStoresTheEditAndStopsAtTheLastCardWithItsMessage) {
     EXPECT_EQ(form.pnlNodeCnt->text(), QStringLiteral("2 / 3"));
     EXPECT_EQ(form.TrackBar1->value(), 1);
     EXPECT_EQ(form.TrackBar1->maximum(), 2);
+    EXPECT_EQ(form.TrackBar1->tickInterval(), 1);
 
     QTest::mouseClick(form.btnGoNext, Qt::LeftButton);
     form.editName->setText(QStringLiteral("最後"));

@@ -1,0 +1,128 @@
+// The window must cost the same per card shown whatever the size of the
+// view: paging with the next button over 100,000 cards on view against 100,
+// a pick-up with eight conditions over 100,000 cards, and start-up to a shown
+// window with a 100,000-card default file against none. Run offscreen.
+#include "AppFont.h"
+#include "CatalogueGenerator.h"
+#include "CatalogueSave.h"
+#include "Cp932.h"
+#include "FieldSelector.h"
+#include "MessageBoxSeam.h"
+#include "MessageRequest.h"
+#include "ProgramPaths.h"
+#include "VardelMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+double secondsSince(const QElapsedTimer& timer) {
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// The program folder of a run, holding the default file of that many cards.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(int cards) {
+        setProgramFolder(dir_.path().toStdString());
+        if (cards > 0)
+            saveCatalogue(dataFilePath(), realisticCatalogue(cards));
+    }
+    ~ProgramFolder() { setProgramFolder({}); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+std::unique_ptr<TForm1> shownWindow() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        std::fprintf(stderr, "the window was not shown\n");
+    return form;
+}
+
+double startUpSeconds(int cards) {
+    ProgramFolder folder(cards);
+    QElapsedTimer timer;
+    timer.start();
+    auto form = shownWindow();
+    QCoreApplication::processEvents();
+    const double seconds = secondsSince(timer);
+    form->hide();
+    return seconds;
+}
+
+// Shows 1,000 cards one after the other, going back to the first card when
+// the view ends, with the events of each step (painting included) handled.
+double pagingSeconds(int cards) {
+    ProgramFolder folder(cards);
+    auto form = shownWindow();
+    QElapsedTimer timer;
+    timer.start();
+    for (int shown = 0; shown < 1000; ++shown) {
+        const Catalogue& state = form->catalogue();
+        if (state.currentIndex == state.dispList.count() - 1)
+            form->btnGoHead->click();
+        else
+            form->btnGoNext->click();
+        QCoreApplication::processEvents();
+    }
+    const double seconds = secondsSince(timer);
+    form->hide();
+    return seconds;
+}
+
+double pickUpSeconds(int cards) {
+    ProgramFolder folder(cards);
+    auto form = shownWindow();
+    form->pgMain->setCurrentWidget(form->TabDisply);
+    // The conditions are the first card's own values, so it meets them all.
+    const Catalogue& state = form->catalogue();
+    const TCard& first = *state.cardList.item(0);
+    QComboBox* boxes[] = {form->cmbCond0, form->cmbCond1, form->cmbCond2, form->cmbCond3,
+                          form->cmbCond4, form->cmbCond5, form->cmbCond6, form->cmbCond7};
+    for (int selector = 0; selector < 8; ++selector)
+        boxes[selector]->setEditText(fromCp932(getSortText(first, selector)));
+    QElapsedTimer timer;
+    timer.start();
+    form->btnPickUp->click();
+    QCoreApplication::processEvents();
+    const double seconds = secondsSince(timer);
+    std::printf("  pick-up left %d of %d cards on view\n", state.dispList.count(), cards);
+    form->hide();
+    return seconds;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    useCatalogueFont(app);
+    MessageBoxSeam::setHandler([](const MessageRequest&) { return mrOk; });
+
+    std::printf("Window benchmarks (offscreen, wall-clock)\n");
+    const double paging100 = pagingSeconds(100);
+    const double paging100k = pagingSeconds(100000);
+    std::printf("1,000 cards shown with the next button:  100 on view %.1f ms, 100,000 on view "
+                "%.1f ms, ratio %.2fx (target <= 2x)\n",
+                paging100 * 1e3, paging100k * 1e3, paging100k / paging100);
+    const double pickUp = pickUpSeconds(100000);
+    std::printf("pick-up with eight conditions over 100,000 cards: %.1f ms\n", pickUp * 1e3);
+    const double startEmpty = startUpSeconds(0);
+    const double start100k = startUpSeconds(100000);
+    std::printf("start-up to a shown window: no default file %.1f ms, 100,000 cards %.1f ms\n",
+                startEmpty * 1e3, start100k * 1e3);
+    return 0;
+}
