@@ -142,9 +142,8 @@ void TForm1::setOuterGeometry(int left, int top, int width, int height) {
 
 bool TForm1::FormCloseQuery() {
     storeBackIfCardPageActive();
-    syncUserName();
     try {
-        saveCatalogue(dataFilePath(), state_);
+        writeCatalogue(dataFilePath());
         return true;
     } catch (const FileError& error) {
         showErrorBox(QString::fromUtf8(error.what()));
@@ -153,8 +152,10 @@ bool TForm1::FormCloseQuery() {
     }
 }
 
-void TForm1::syncUserName() {
+// The user name lives in its box until the catalogue is written.
+void TForm1::writeCatalogue(const std::string& path) {
     state_.userName = boxBytes(editUser);
+    saveCatalogue(path, state_);
 }
 
 void TForm1::FormClose() {

@@ -174,7 +174,7 @@ private:
     void loadDefaultCatalogue(const std::string& path, bool& loaded);
     void reportLoadProblem(const std::string& path, int outcome, int version);
     void setOuterGeometry(int left, int top, int width, int height);
-    void syncUserName();
+    void writeCatalogue(const std::string& path);
     void clearCardPage();
     void setCaptionFromUser();
     bool cardPageActive() const;

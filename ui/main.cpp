@@ -1,10 +1,9 @@
 #include "AppFont.h"
+#include "VardelApplication.h"
 #include "VardelMain.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    VardelApplication app(argc, argv);
     useCatalogueFont(app);
     TForm1 window;
     window.show();

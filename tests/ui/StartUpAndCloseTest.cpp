@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace {
 
@@ -134,6 +135,26 @@ TEST_F(StartUpAndClose, ExitRunsTheCloseSequence) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(std::filesystem::exists(dataFilePath()));
+}
+
+} // namespace
+
+namespace {
+
+// An object whose events fail, as a command meeting an error would.
+class FailingReceiver : public QObject {
+public:
+    bool event(QEvent*) override { throw std::runtime_error("I/O エラー (103)"); }
+};
+
+TEST_F(StartUpAndClose, AnErrorThatEscapesACommandIsShownAndTheProgramGoesOn) {
+    FailingReceiver receiver;
+    QEvent event(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
+    const auto messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].type, MsgType::error);
+    EXPECT_EQ(messages[0].text, QStringLiteral("I/O エラー (103)"));
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "AppFont.h"
 
-#include <QApplication>
+#include "VardelApplication.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    VardelApplication app(argc, argv);
     useCatalogueFont(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
