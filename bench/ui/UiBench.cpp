@@ -113,6 +113,11 @@ int main(int argc, char* argv[]) {
     MessageBoxSeam::setHandler([](const MessageRequest&) { return mrOk; });
 
     std::printf("Window benchmarks (offscreen, wall-clock)\n");
+    // Start-up first, while no catalogue has been loaded into this process.
+    const double startEmpty = startUpSeconds(0);
+    const double start100k = startUpSeconds(100000);
+    std::printf("start-up to a shown window: no default file %.1f ms, 100,000 cards %.1f ms\n",
+                startEmpty * 1e3, start100k * 1e3);
     const double paging100 = pagingSeconds(100);
     const double paging100k = pagingSeconds(100000);
     std::printf("1,000 cards shown with the next button:  100 on view %.1f ms, 100,000 on view "
@@ -120,9 +125,5 @@ int main(int argc, char* argv[]) {
                 paging100 * 1e3, paging100k * 1e3, paging100k / paging100);
     const double pickUp = pickUpSeconds(100000);
     std::printf("pick-up with eight conditions over 100,000 cards: %.1f ms\n", pickUp * 1e3);
-    const double startEmpty = startUpSeconds(0);
-    const double start100k = startUpSeconds(100000);
-    std::printf("start-up to a shown window: no default file %.1f ms, 100,000 cards %.1f ms\n",
-                startEmpty * 1e3, start100k * 1e3);
     return 0;
 }
