@@ -108,6 +108,7 @@ void TForm1::buildCardPage() {
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
+    Memo1->setMinimumHeight(24); // the memo takes what room the fixed panels leave
     rightLayout->addWidget(Memo1, 1);
 
     auto field = [&](auto* control, int x, int row, int width, const QString& label) {

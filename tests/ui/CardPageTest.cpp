@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "Cp932.h"
+#include "FileDialogSeam.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -209,6 +211,43 @@ TEST_F(CardPage, CtrlTabTurnsTheMainPagesFromAnyControl) {
     form.editName->setFocus();
     QTest::keyClick(form.editName, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(form.pgMain->currentIndex(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CardPage, ThePictureButtonStoresTheChosenPathOrNothingWhenCancelled) {
+    TForm1& form = openThreeCards();
+    form.editName->setText(QStringLiteral("typed"));
+    FileDialogSeam::setNextAnswer(std::nullopt);
+    QTest::mouseClick(form.btnReadImage, Qt::LeftButton);
+    EXPECT_EQ(card(0).ImageFile, "");
+    ASSERT_TRUE(FileDialogSeam::lastRequest().has_value());
+    EXPECT_EQ(FileDialogSeam::lastRequest()->title, QStringLiteral("画像を読み込む"));
+
+    FileDialogSeam::setNextAnswer(QStringLiteral("/home/写真/photo.JPG"));
+    QTest::mouseClick(form.btnReadImage, Qt::LeftButton);
+    EXPECT_EQ(card(0).ImageFile, sj("/home/写真/photo.JPG"));
+    EXPECT_EQ(form.editName->text(), QStringLiteral("typed"));
+    EXPECT_FALSE(form.Image1->isVisible());
+}
+
+TEST_F(CardPage, EnlargingTheWindowGrowsOnlyTheMemoTheListAndTheGrids) {
+    TForm1& form = openThreeCards();
+    const QSize memo = form.Memo1->size();
+    const QSize name = form.editName->size();
+    const QPoint counter = form.pnlNodeCnt->pos();
+    form.resize(form.size() + QSize(200, 150));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Memo1->size(), memo + QSize(200, 150));
+    EXPECT_EQ(form.editName->size(), name);
+    EXPECT_EQ(form.pnlNodeCnt->pos(), counter);
+    form.pgMain->setCurrentWidget(form.TabDisply);
+    const QSize list = form.gridList->size();
+    form.resize(form.size() + QSize(50, 40));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.gridList->size(), list + QSize(50, 40));
 }
 
 } // namespace
