@@ -40,13 +40,8 @@ int rowY(int row) {
 } // namespace
 
 void TForm1::buildCardPage() {
-    auto* pageLayout = new QVBoxLayout(TabInput);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(0);
-
-    QFrame* pnlMainTop = makePanel(TabInput, Bevel::Raised);
-    pnlMainTop->setFixedHeight(73);
-    pageLayout->addWidget(pnlMainTop);
+    QVBoxLayout* pageLayout = tightColumn(TabInput);
+    QFrame* pnlMainTop = addFixedPanel(pageLayout, TabInput, Bevel::Raised, 73);
     btnAddNew = placed(new QPushButton(tr("新規データ"), pnlMainTop), 16, 8, 145, 25);
     btnCopyCurrent =
         placed(new QPushButton(tr("表示中のものをコピー"), pnlMainTop), 16, 40, 145, 25);
@@ -78,13 +73,9 @@ void TForm1::buildCardPage() {
         pictureButton(pnlMainTop, QStringLiteral(":/icons/trash.png"), tr("このカードを捨てる")),
         614, 20, 26, 25);
 
-    auto* lower = new QHBoxLayout;
-    lower->setSpacing(0);
+    QHBoxLayout* lower = tightRow();
     pageLayout->addLayout(lower, 1);
-
-    QFrame* pnlMainLeft = makePanel(TabInput, Bevel::Raised);
-    pnlMainLeft->setFixedWidth(169);
-    lower->addWidget(pnlMainLeft);
+    QFrame* pnlMainLeft = addFixedPanel(lower, TabInput, Bevel::Raised, 169);
     btnReadImage = placed(new QPushButton(tr("画像を読み込む"), pnlMainLeft), 16, 24, 145, 25);
     Panel3 = placed(new QLabel(tr("画像の指定なし"), pnlMainLeft), 28, 64, 120, 160);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -98,12 +89,9 @@ void TForm1::buildCardPage() {
 
     QFrame* panel5 = makePanel(TabInput, Bevel::Raised);
     lower->addWidget(panel5, 1);
-    auto* rightLayout = new QVBoxLayout(panel5);
+    QVBoxLayout* rightLayout = tightColumn(panel5);
     rightLayout->setContentsMargins(1, 1, 1, 1);
-    rightLayout->setSpacing(0);
-    QFrame* pnlMainRight = makePanel(panel5, Bevel::None);
-    pnlMainRight->setFixedHeight(296);
-    rightLayout->addWidget(pnlMainRight);
+    QFrame* pnlMainRight = addFixedPanel(rightLayout, panel5, Bevel::None, 296);
     Memo1 = new QPlainTextEdit(panel5);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,5 +1,6 @@
 #include "LayoutHelpers.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -55,4 +56,29 @@ QComboBox* makeChoiceBox(QWidget* parent) {
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     return box;
+}
+
+QVBoxLayout* tightColumn(QWidget* owner) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QHBoxLayout* tightRow() {
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(0);
+    return layout;
+}
+
+QFrame* addFixedPanel(QBoxLayout* layout, QWidget* parent, Bevel bevel, int thickness) {
+    QFrame* panel = makePanel(parent, bevel);
+    const bool column = layout->direction() == QBoxLayout::TopToBottom ||
+                        layout->direction() == QBoxLayout::BottomToTop;
+    if (column)
+        panel->setFixedHeight(thickness);
+    else
+        panel->setFixedWidth(thickness);
+    layout->addWidget(panel);
+    return panel;
 }

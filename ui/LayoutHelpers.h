@@ -2,7 +2,10 @@
 
 #include <QString>
 
+class QBoxLayout;
 class QComboBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QFrame;
 class QLabel;
 class QWidget;
@@ -18,6 +21,14 @@ template <typename Widget> Widget* placed(Widget* widget, int x, int y, int widt
 // A panel with a raised bevel (or lowered, or none).
 enum class Bevel { Raised, Lowered, None };
 QFrame* makePanel(QWidget* parent, Bevel bevel);
+
+// Layouts that pack their widgets edge to edge, as the window's panels do.
+QVBoxLayout* tightColumn(QWidget* owner = nullptr);
+QHBoxLayout* tightRow();
+
+// A panel added to a layout with a fixed thickness across it: its height in
+// a column, its width in a row.
+QFrame* addFixedPanel(QBoxLayout* layout, QWidget* parent, Bevel bevel, int thickness);
 
 // A label whose text ends `gap` pixels before its control and names it for
 // assistive technology.

@@ -20,16 +20,10 @@ QComboBox* conditionBox(QWidget* parent, int row) {
 } // namespace
 
 void TForm1::buildSearchPage() {
-    auto* pageLayout = new QVBoxLayout(TabDisply);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(0);
-    auto* upper = new QHBoxLayout;
-    upper->setSpacing(0);
+    QVBoxLayout* pageLayout = tightColumn(TabDisply);
+    QHBoxLayout* upper = tightRow();
     pageLayout->addLayout(upper, 1);
-
-    QFrame* pnlDispLeft = makePanel(TabDisply, Bevel::Raised);
-    pnlDispLeft->setFixedWidth(210);
-    upper->addWidget(pnlDispLeft);
+    QFrame* pnlDispLeft = addFixedPanel(upper, TabDisply, Bevel::Raised, 210);
     btnDispAll = placed(new QPushButton(tr("すべてを表示"), pnlDispLeft), 24, 16, 169, 25);
 
     QComboBox** boxes[] = {&cmbCond0, &cmbCond1, &cmbCond2, &cmbCond3, &cmbCond8,
@@ -61,9 +55,7 @@ void TForm1::buildSearchPage() {
     gridList->setTextElideMode(Qt::ElideNone);
     upper->addWidget(gridList, 1);
 
-    QFrame* pnlDispBottom = makePanel(TabDisply, Bevel::Raised);
-    pnlDispBottom->setFixedHeight(54);
-    pageLayout->addWidget(pnlDispBottom);
+    QFrame* pnlDispBottom = addFixedPanel(pageLayout, TabDisply, Bevel::Raised, 54);
     pnlSearchCount =
         placed(new QLabel(QStringLiteral("pnlSearchCount"), pnlDispBottom), 16, 16, 89, 25);
     pnlSearchCount->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -32,22 +32,15 @@ QTableView* categoryGrid(QWidget* page, CategoryTableModel* model, const QString
     grid->setTabKeyNavigation(true);
     grid->setWordWrap(false);
     grid->setTextElideMode(Qt::ElideNone);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(grid);
+    tightColumn(page)->addWidget(grid);
     return grid;
 }
 
 } // namespace
 
 void TForm1::buildSettingsPage() {
-    auto* pageLayout = new QVBoxLayout(TabSetting);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(0);
-
-    QFrame* panel1 = makePanel(TabSetting, Bevel::Raised);
-    panel1->setFixedHeight(41);
-    pageLayout->addWidget(panel1);
+    QVBoxLayout* pageLayout = tightColumn(TabSetting);
+    QFrame* panel1 = addFixedPanel(pageLayout, TabSetting, Bevel::Raised, 41);
     btnUpdateSetting = placed(new QPushButton(tr("設定を更新する"), panel1), 8, 8, 113, 25);
     btnUpdateSetting->setFocusPolicy(Qt::ClickFocus);
 
