@@ -6,7 +6,6 @@
 #include "Headings.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 

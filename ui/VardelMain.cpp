@@ -15,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -70,46 +69,44 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
     initialVardel();
     const std::string path = dataFilePath();
-    if (std::filesystem::is_regular_file(path)) {
-        bool loaded = false;
-        loadDefaultCatalogue(path, loaded);
-        if (!loaded)
-            return;
-    }
+    if (std::filesystem::is_regular_file(path) && !loadDefaultCatalogue(path))
+        return;
     btnUpdateSettingClick();
     selectPage(cardPage);
     state_.fileDate = todayDayNumber();
     state_.fileFlag = 0;
     state_.dataFileName = path;
     state_.showAll();
-    cmbDisplay->blockSignals(true);
-    cmbDisplay->setCurrentIndex(0);
-    cmbDisplay->blockSignals(false);
+    {
+        const QSignalBlocker blocker(cmbDisplay);
+        cmbDisplay->setCurrentIndex(0);
+    }
     displayEntry_ = 0;
     dispMain(0);
 }
 
 // A default file that cannot be opened ends the start-up after the error box:
 // the window opens on the settings page with empty choice lists.
-void TForm1::loadDefaultCatalogue(const std::string& path, bool& loaded) {
+bool TForm1::loadDefaultCatalogue(const std::string& path) {
     try {
         const LoadResult result = loadCatalogue(path, state_);
         mainTableModel_->reload();
         expTableModel_->reload();
         setBoxBytes(editUser, state_.userName);
-        reportLoadProblem(path, static_cast<int>(result.outcome), result.version);
-        loaded = true;
+        reportLoadProblem(path, result);
+        return true;
     } catch (const FileError& error) {
         showErrorBox(QString::fromUtf8(error.what()));
+        return false;
     }
 }
 
-void TForm1::reportLoadProblem(const std::string& path, int outcome, int version) {
-    switch (static_cast<LoadOutcome>(outcome)) {
+void TForm1::reportLoadProblem(const std::string& path, const LoadResult& result) {
+    switch (result.outcome) {
     case LoadOutcome::Read:
         break;
     case LoadOutcome::RefusedVersion:
-        msgVersionError(version);
+        msgVersionError(result.version);
         break;
     case LoadOutcome::Damaged:
         showDamagedFileBox(QString::fromStdString(path));

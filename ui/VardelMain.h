@@ -19,6 +19,7 @@ class QToolButton;
 class QWidget;
 class CategoryTableModel;
 class ResultListModel;
+struct LoadResult;
 
 // The main window. It owns the catalogue state; its handlers carry the names
 // of the controls and events they serve, and its helpers the names of the
@@ -171,8 +172,8 @@ private:
     void connectSearchPage();
     void connectPageSwitching();
 
-    void loadDefaultCatalogue(const std::string& path, bool& loaded);
-    void reportLoadProblem(const std::string& path, int outcome, int version);
+    bool loadDefaultCatalogue(const std::string& path);
+    void reportLoadProblem(const std::string& path, const LoadResult& result);
     void setOuterGeometry(int left, int top, int width, int height);
     void writeCatalogue(const std::string& path);
     void clearCardPage();
@@ -181,12 +182,10 @@ private:
     void storeBackIfCardPageActive();
     void selectPage(int index);
     void cyclePage(int step);
-    void showAtTheEndOfView(int index);
 
     Catalogue state_;
     CardRef shownCard_; // the card whose values the card page's boxes hold
     bool firstShowDone_ = false;
-    bool showingCard_ = false;
     int displayEntry_ = 0; // the display selector's chosen entry, -1 after typing
     int currentPage_ = 0;
     bool switchingByProgram_ = false;

@@ -4,7 +4,6 @@
 #include "MessageRequest.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
