@@ -2,6 +2,7 @@
 
 #include "BoxState.h"
 #include "Cp932.h"
+#include "ShiftJisCut.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,8 +31,8 @@ std::string withCrLfBreaks(const std::string& bytes) {
 }
 
 std::string editedBytes(const QWidget* box, const QString& text, int fallbackLimit) {
-    return cutCp932(toCp932DroppingUnencodable(text),
-                    static_cast<std::size_t>(byteLimit(box, fallbackLimit)));
+    return std::string(cutAtWholeCharacter(
+        toCp932DroppingUnencodable(text), static_cast<std::size_t>(byteLimit(box, fallbackLimit))));
 }
 
 std::string storedBytes(const QWidget* box, const QString& text) {

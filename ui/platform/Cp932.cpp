@@ -83,11 +83,6 @@ std::optional<std::string> encode(const QString& text, Unencodable policy) {
     return bytes;
 }
 
-bool isLeadByte(char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 } // namespace
 
 QString fromCp932(const std::string& bytes) {
@@ -127,16 +122,4 @@ bool fitsCp932(const QString& text) {
 
 int cp932ByteLength(const QString& text) {
     return static_cast<int>(toCp932DroppingUnencodable(text).size());
-}
-
-std::string cutCp932(const std::string& bytes, std::size_t maxBytes) {
-    std::size_t end = 0;
-    while (end < bytes.size()) {
-        const std::size_t next = std::min(end + (isLeadByte(bytes[end]) ? 2 : 1), bytes.size());
-        if (next > maxBytes) {
-            break;
-        }
-        end = next;
-    }
-    return bytes.substr(0, end);
 }

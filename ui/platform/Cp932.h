@@ -25,7 +25,3 @@ bool fitsCp932(const QString& text);
 
 // The bytes the text takes in CP932; characters it cannot hold take none.
 int cp932ByteLength(const QString& text);
-
-// Cuts CP932 bytes to at most maxBytes without splitting a double-byte
-// character.
-std::string cutCp932(const std::string& bytes, std::size_t maxBytes);
