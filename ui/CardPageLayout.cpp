@@ -47,12 +47,6 @@ void TForm1::buildCardPage() {
         placed(new QPushButton(tr("表示中のものをコピー"), pnlMainTop), 16, 40, 145, 25);
     cmbDisplay = placed(makeChoiceBox(pnlMainTop), 176, 36, 169, 20);
     labelAt(pnlMainTop, tr("表示するもの"), 192, 16, cmbDisplay);
-    btnGoHead = placed(pictureButton(pnlMainTop, QStringLiteral(":/icons/goHead.png"),
-                                     tr("最初のカードに移動,　Ctrl +クリックで月度の初日へ移動")),
-                       359, 36, 23, 25);
-    btnGoPrev = placed(
-        pictureButton(pnlMainTop, QStringLiteral(":/icons/goPrev.png"), tr("１つ前のカードに移動")),
-        383, 36, 23, 25);
     pnlNodeCnt = placed(new QLabel(pnlMainTop), 416, 10, 105, 17);
     pnlNodeCnt->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlNodeCnt->setAlignment(Qt::AlignCenter);
@@ -63,15 +57,30 @@ void TForm1::buildCardPage() {
     TrackBar1->setSingleStep(1);
     TrackBar1->setPageStep(1);
     TrackBar1->setAccessibleName(tr("カードの選択"));
-    btnGoNext = placed(pictureButton(pnlMainTop, QStringLiteral(":/icons/goNext.png"),
-                                     tr("１つ後ろのカードに移動")),
-                       531, 36, 23, 25);
-    btnGoTail = placed(pictureButton(pnlMainTop, QStringLiteral(":/icons/goTail.png"),
-                                     tr("最後のカードに移動,　Ctrl +クリックで月度の最終日へ移動")),
-                       554, 36, 23, 25);
-    SpeedButton1 = placed(
-        pictureButton(pnlMainTop, QStringLiteral(":/icons/trash.png"), tr("このカードを捨てる")),
-        614, 20, 26, 25);
+    const struct {
+        QToolButton* TForm1::*button;
+        const char* icon;
+        QString hint;
+        QRect at;
+    } pictureButtons[] = {
+        {&TForm1::btnGoHead,
+         ":/icons/goHead.png",
+         tr("最初のカードに移動,　Ctrl +クリックで月度の初日へ移動"),
+         {359, 36, 23, 25}},
+        {&TForm1::btnGoPrev, ":/icons/goPrev.png", tr("１つ前のカードに移動"), {383, 36, 23, 25}},
+        {&TForm1::btnGoNext, ":/icons/goNext.png", tr("１つ後ろのカードに移動"), {531, 36, 23, 25}},
+        {&TForm1::btnGoTail,
+         ":/icons/goTail.png",
+         tr("最後のカードに移動,　Ctrl +クリックで月度の最終日へ移動"),
+         {554, 36, 23, 25}},
+        {&TForm1::SpeedButton1, ":/icons/trash.png", tr("このカードを捨てる"), {614, 20, 26, 25}},
+    };
+    for (const auto& picture : pictureButtons) {
+        QToolButton* button =
+            pictureButton(pnlMainTop, QString::fromLatin1(picture.icon), picture.hint);
+        button->setGeometry(picture.at);
+        this->*picture.button = button;
+    }
 
     QHBoxLayout* lower = tightRow();
     pageLayout->addLayout(lower, 1);

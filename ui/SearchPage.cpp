@@ -27,9 +27,12 @@ void TForm1::dispListGrid() {
     }
 }
 
+std::array<QComboBox*, 8> TForm1::conditionBoxesBySelector() const {
+    return {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4, cmbCond5, cmbCond6, cmbCond7};
+}
+
 void TForm1::btnDispAllClick() {
-    for (QComboBox* box :
-         {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4, cmbCond5, cmbCond6, cmbCond7})
+    for (QComboBox* box : conditionBoxesBySelector())
         box->setEditText(QString());
     state_.showAll();
     dispListGrid();
@@ -37,8 +40,7 @@ void TForm1::btnDispAllClick() {
 
 void TForm1::btnPickUpClick() {
     std::array<std::string, 8> conditions;
-    QComboBox* boxes[] = {cmbCond0, cmbCond1, cmbCond2, cmbCond3,
-                          cmbCond4, cmbCond5, cmbCond6, cmbCond7};
+    const auto boxes = conditionBoxesBySelector();
     for (std::size_t selector = 0; selector < conditions.size(); ++selector)
         conditions[selector] = toCp932DroppingUnencodable(boxes[selector]->currentText());
     state_.pickUp(conditions);

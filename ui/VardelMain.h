@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 class QAction;
 class QComboBox;
 class QFrame;
@@ -69,6 +71,8 @@ public:
     void btnDispAllClick();
     void btnPickUpClick();
     void gridListSelectCell(int column, int row);
+    // cmbCond0 to cmbCond7, indexed by the field selector each one sets.
+    std::array<QComboBox*, 8> conditionBoxesBySelector() const;
 
     // Page switching
     void pgMainChanging(int leavingPage);

@@ -26,7 +26,12 @@
 
 namespace {
 
-double secondsSince(const QElapsedTimer& timer) {
+// The wall-clock seconds of a step, the events it left handled too.
+template <typename Step> double secondsOf(Step&& step) {
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    QCoreApplication::processEvents();
     return timer.nsecsElapsed() / 1e9;
 }
 
@@ -54,11 +59,8 @@ std::unique_ptr<TForm1> shownWindow() {
 
 double startUpSeconds(int cards) {
     ProgramFolder folder(cards);
-    QElapsedTimer timer;
-    timer.start();
-    auto form = shownWindow();
-    QCoreApplication::processEvents();
-    const double seconds = secondsSince(timer);
+    std::unique_ptr<TForm1> form;
+    const double seconds = secondsOf([&] { form = shownWindow(); });
     form->hide();
     return seconds;
 }
@@ -68,17 +70,16 @@ double startUpSeconds(int cards) {
 double pagingSeconds(int cards) {
     ProgramFolder folder(cards);
     auto form = shownWindow();
-    QElapsedTimer timer;
-    timer.start();
-    for (int shown = 0; shown < 1000; ++shown) {
-        const Catalogue& state = form->catalogue();
-        if (state.currentIndex == state.dispList.count() - 1)
-            form->btnGoHead->click();
-        else
-            form->btnGoNext->click();
-        QCoreApplication::processEvents();
-    }
-    const double seconds = secondsSince(timer);
+    const double seconds = secondsOf([&] {
+        for (int shown = 0; shown < 1000; ++shown) {
+            const Catalogue& state = form->catalogue();
+            if (state.currentIndex == state.dispList.count() - 1)
+                form->btnGoHead->click();
+            else
+                form->btnGoNext->click();
+            QCoreApplication::processEvents();
+        }
+    });
     form->hide();
     return seconds;
 }
@@ -90,15 +91,10 @@ double pickUpSeconds(int cards) {
     // The conditions are the first card's own values, so it meets them all.
     const Catalogue& state = form->catalogue();
     const TCard& first = *state.cardList.item(0);
-    QComboBox* boxes[] = {form->cmbCond0, form->cmbCond1, form->cmbCond2, form->cmbCond3,
-                          form->cmbCond4, form->cmbCond5, form->cmbCond6, form->cmbCond7};
+    const auto boxes = form->conditionBoxesBySelector();
     for (int selector = 0; selector < 8; ++selector)
         boxes[selector]->setEditText(fromCp932(getSortText(first, selector)));
-    QElapsedTimer timer;
-    timer.start();
-    form->btnPickUp->click();
-    QCoreApplication::processEvents();
-    const double seconds = secondsSince(timer);
+    const double seconds = secondsOf([&] { form->btnPickUp->click(); });
     std::printf("  pick-up left %d of %d cards on view\n", state.dispList.count(), cards);
     form->hide();
     return seconds;
