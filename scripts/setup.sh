@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev libemf2svg-dev libwmf-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libjpeg62-turbo-dev libemf2svg-dev libwmf-dev
   fonts-ipafont-gothic fonts-urw-base35
-  xvfb xauth imagemagick
+  xvfb xauth openbox imagemagick
 )
 
 missing=()
