@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -172,6 +173,29 @@ TEST(MessageDialog, TitleAndIconFollowTheType) {
     }
 }
 
+// The lines the label lays its text out in at its own width and font.
+int linesShown(const QLabel* label) {
+    QString text = label->text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Whatever the font, the label is tall enough for every line it lays out.
+bool nothingClipped(const QLabel* label) {
+    return label->height() >= label->heightForWidth(label->width());
+}
+
 TEST(MessageDialog, CrLfStartsALineAndLongTextWrapsAtHalfTheScreen) {
     const int halfScreen = QGuiApplication::primaryScreen()->geometry().width() / 2;
     MessageRequest request = requestFor(MsgButton::ok);
@@ -179,13 +203,15 @@ TEST(MessageDialog, CrLfStartsALineAndLongTextWrapsAtHalfTheScreen) {
     MessageDialog short_(request);
     const QLabel* text = short_.findChild<QLabel*>(QStringLiteral("messageText"));
     EXPECT_EQ(text->text(), QStringLiteral("一行目\n\n三行目"));
-    EXPECT_GE(text->height(), 3 * text->fontMetrics().height());
+    EXPECT_EQ(linesShown(text), 3);
+    EXPECT_TRUE(nothingClipped(text));
 
     request.text = QStringLiteral("長い文章です。").repeated(60);
     MessageDialog long_(request);
     const QLabel* wrapped = long_.findChild<QLabel*>(QStringLiteral("messageText"));
     EXPECT_LE(wrapped->width(), halfScreen);
-    EXPECT_GE(wrapped->height(), 3 * wrapped->fontMetrics().height());
+    EXPECT_GE(linesShown(wrapped), 3);
+    EXPECT_TRUE(nothingClipped(wrapped));
 }
 
 // Answered from a timer inside the dialog's own modal loop; the timer only
