@@ -8,8 +8,8 @@ inline constexpr int ioErrorWriteFailed = 101;
 inline constexpr int ioErrorCannotOpen = 103;
 
 // A file that could not be opened, created or written. what() is the text for
-// the screen (UTF-8): "I/O エラー (code)"; the path and the system's reason
-// let the window say more.
+// the screen (UTF-8): "I/O エラー (code)"; the path and the reason, in
+// Japanese, let the window say more.
 class FileError : public std::runtime_error {
 public:
     FileError(int code, std::string path, int systemError);
@@ -17,6 +17,8 @@ public:
     int code() const { return code_; }
     const std::string& path() const { return path_; }
     const std::string& reason() const { return reason_; }
+    // "I/O エラー (code)：reason"
+    std::string detail() const;
 
 private:
     int code_;

@@ -145,12 +145,14 @@ bool TForm1::FormCloseQuery() {
     } catch (const FileError& error) {
         showErrorBox(QString::fromUtf8(error.what()));
         return askCloseWithoutSaving(QString::fromStdString(error.path()),
-                                     QString::fromStdString(error.reason()));
+                                     QString::fromStdString(error.detail()));
     }
 }
 
-// The user name lives in its box until the catalogue is written.
+// The user name lives in its box, and a cell being edited in its editor, until
+// the catalogue is written.
 void TForm1::writeCatalogue(const std::string& path) {
+    commitCellEdits();
     state_.userName = boxBytes(editUser);
     saveCatalogue(path, state_);
 }

@@ -21,10 +21,10 @@ void showDamagedFileBox(const QString& path) {
     messageDlgPos(text, MsgType::error, MsgButton::ok, -1, -1);
 }
 
-bool askCloseWithoutSaving(const QString& path, const QString& reason) {
+bool askCloseWithoutSaving(const QString& path, const QString& detail) {
     const QString text =
         QCoreApplication::translate("TForm1", "データファイル %1 に保存できませんでした（%2）。")
-            .arg(path, reason) +
+            .arg(path, detail) +
         crlf + crlf + QCoreApplication::translate("TForm1", "画面に戻りますか？") + crlf +
         QCoreApplication::translate("TForm1", "「いいえ」を選ぶと、保存しないまま終了します。");
     return confirmBox(text, MsgButton::yes | MsgButton::no | MsgButton::cancel, -1, -1) == mrNo;

@@ -10,4 +10,4 @@ void showDamagedFileBox(const QString& path);
 
 // The closing save failed; true when the user chooses to close without saving.
 // Every answer but an explicit "No" keeps the window open.
-bool askCloseWithoutSaving(const QString& path, const QString& reason);
+bool askCloseWithoutSaving(const QString& path, const QString& detail);

@@ -59,7 +59,10 @@ TEST_F(SaveSafety, AFullDiskLeavesTargetAndBackupsAsTheyWere) {
         try {
             saveCatalogue(programFile(".vrd"), big);
         } catch (const FileError& error) {
-            return error.code() == 101 && std::string(error.what()) == "I/O エラー (101)" ? 0 : 11;
+            return error.code() == 101 && std::string(error.what()) == "I/O エラー (101)" &&
+                           error.reason() == "ファイルが大きすぎます"
+                       ? 0
+                       : 11;
         }
         return 12;
     });
@@ -67,11 +70,14 @@ TEST_F(SaveSafety, AFullDiskLeavesTargetAndBackupsAsTheyWere) {
     EXPECT_EQ(before, filesUnder(folder.path())) << "no file changed, no temporary file left";
 }
 
-TEST_F(SaveSafety, AFolderThatCannotTakeTheFileRaisesCannotCreate) {
+TEST_F(SaveSafety, AFolderThatCannotTakeTheFileRaisesCannotCreateWithItsReason) {
     writeFileBytes(folder.file("plain file"), "");
     const auto before = filesUnder(folder.path());
-    for (const std::string& target :
-         {folder.file("missing/clothes.vrd"), folder.file("plain file/clothes.vrd")}) {
+    const std::pair<std::string, const char*> cases[] = {
+        {folder.file("missing/clothes.vrd"), "ファイルまたはフォルダーがありません"},
+        {folder.file("plain file/clothes.vrd"), "ファイルまたはフォルダーがありません"},
+    };
+    for (const auto& [target, reason] : cases) {
         SCOPED_TRACE(target);
         try {
             saveCatalogue(target, Catalogue());
@@ -80,7 +86,8 @@ TEST_F(SaveSafety, AFolderThatCannotTakeTheFileRaisesCannotCreate) {
             EXPECT_EQ(103, error.code());
             EXPECT_STREQ("I/O エラー (103)", error.what());
             EXPECT_EQ(target, error.path());
-            EXPECT_FALSE(error.reason().empty());
+            EXPECT_EQ(reason, error.reason());
+            EXPECT_EQ(std::string("I/O エラー (103)：") + reason, error.detail());
         }
         EXPECT_EQ(before, filesUnder(folder.path())) << "the backups did not shift";
     }
@@ -118,7 +125,11 @@ TEST_F(SaveSafety, SavedFilesGetUsualPermissions) {
 }
 
 TEST_F(SaveSafety, AFileThatCannotBeOpenedRaisesCannotOpen) {
-    for (const std::string& path : {folder.file("missing.vrd"), folder.path()}) {
+    const std::pair<std::string, const char*> cases[] = {
+        {folder.file("missing.vrd"), "ファイルまたはフォルダーがありません"},
+        {folder.path(), "ファイルではなくフォルダーです"},
+    };
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         Catalogue catalogue;
         try {
@@ -128,6 +139,7 @@ TEST_F(SaveSafety, AFileThatCannotBeOpenedRaisesCannotOpen) {
             EXPECT_EQ(103, error.code());
             EXPECT_STREQ("I/O エラー (103)", error.what());
             EXPECT_EQ(path, error.path());
+            EXPECT_EQ(reason, error.reason());
         }
         EXPECT_EQ(0, catalogue.cardList.count());
     }
@@ -157,7 +169,7 @@ TEST_F(SaveSafety, AReadOnlyFileLoadsWithReadAccessOnly) {
         try {
             loadCatalogue(unreadable, catalogue);
         } catch (const FileError& error) {
-            return error.code() == 103 ? 0 : 12;
+            return error.code() == 103 && error.reason() == "アクセスが許可されていません" ? 0 : 12;
         }
         return 13;
     });

@@ -104,6 +104,8 @@ TEST_F(Mends, AFailedClosingSaveAsksAndByDefaultKeepsTheWindowOpen) {
     EXPECT_EQ(messages[0].type, MsgType::error);
     EXPECT_EQ(messages[1].type, MsgType::confirmation);
     EXPECT_TRUE(messages[1].text.contains(QString::fromStdString(dataFilePath())));
+    EXPECT_TRUE(messages[1].text.contains(QStringLiteral("ファイルではなくフォルダーです")));
+    EXPECT_FALSE(messages[1].text.contains(QStringLiteral("Is a directory")));
     EXPECT_TRUE(form.isVisible());
 
     answerNext({mrOk, mrNo});
