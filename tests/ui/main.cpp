@@ -1,4 +1,5 @@
 #include "AppFont.h"
+#include "JapaneseQtTexts.h"
 
 #include "VardelApplication.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     VardelApplication app(argc, argv);
     useCatalogueFont(app);
+    useJapaneseQtTexts(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+class QApplication;
+
+// Qt's own texts (file dialog labels, the edit boxes' right-button menu, the
+// standard buttons) in Japanese, like the rest of the window, whatever the
+// user's locale. Without Qt's translation files they stay in English.
+void useJapaneseQtTexts(QApplication& app);
