@@ -73,6 +73,7 @@ void TForm1::dispMain(int index) {
         TrackBar1->setTickInterval(tickIntervalFor(view.count() - 1, TrackBar1->width()));
         TrackBar1->setValue(index);
     }
+    enableCardBoxes(true);
     dispListGrid();
     // The list's selection rule must not move the page off the card just shown.
     state_.currentIndex = index;
@@ -109,6 +110,16 @@ void TForm1::clearCardPage() {
     TrackBar1->setRange(0, 0);
     TrackBar1->setValue(0);
     shownCard_.reset();
+    enableCardBoxes(false);
+}
+
+// Boxes with no card behind them would take typing that no card keeps.
+void TForm1::enableCardBoxes(bool cardShown) {
+    for (const auto& [field, box] : textFields(*this))
+        box->setEnabled(cardShown);
+    Memo1->setEnabled(cardShown);
+    cmbColor->setEnabled(cardShown);
+    noCardHint->setVisible(!cardShown);
 }
 
 bool TForm1::cardPageActive() const {

@@ -95,6 +95,13 @@ void TForm1::buildCardPage() {
     Image1 = placed(new QLabel(Panel3), 1, 1, 118, 158);
     Image1->setScaledContents(true);
     Image1->hide();
+    noCardHint = placed(new QLabel(tr("カードがありません。「新規データ」を押すと、"
+                                      "新しいカードを作れます。"),
+                                   pnlMainLeft),
+                        16, 236, 145, 0);
+    noCardHint->setObjectName(QStringLiteral("noCardHint"));
+    noCardHint->setWordWrap(true);
+    noCardHint->setFixedHeight(noCardHint->heightForWidth(noCardHint->width()));
 
     QFrame* panel5 = makePanel(TabInput, Bevel::Raised);
     lower->addWidget(panel5, 1);
@@ -145,4 +152,5 @@ void TForm1::buildCardPage() {
                            editObtainDate, cmbColor,     Memo1};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    enableCardBoxes(false);
 }

@@ -13,6 +13,7 @@ void TForm1::connectPageSwitching() {
     connect(pgMain, &QTabWidget::currentChanged, this, [this](int page) {
         if (switchingByProgram_)
             return;
+        commitCellEdits();
         pgMainChanging(currentPage_);
         currentPage_ = page;
         pgMainChange();

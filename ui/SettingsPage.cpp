@@ -64,8 +64,23 @@ void TForm1::putSettingToCombo() {
 }
 
 void TForm1::btnUpdateSettingClick() {
+    commitCellEdits();
     putSettingToCombo();
     setCaptionFromUser();
+}
+
+// A cell still being edited holds text its table has not taken yet; the
+// delegate commits it and closes the editor as Enter would.
+void TForm1::commitCellEdits() {
+    for (QTableView* grid : {gridMainCateg, gridExpCateg}) {
+        const QModelIndex cell = grid->currentIndex();
+        QWidget* editor = grid->indexWidget(cell);
+        if (!editor)
+            continue;
+        QAbstractItemDelegate* delegate = grid->itemDelegateForIndex(cell);
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 void TForm1::setCaptionFromUser() {

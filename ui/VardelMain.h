@@ -100,6 +100,7 @@ public:
     QPushButton* btnReadImage = nullptr;
     QLabel* Panel3 = nullptr;
     QLabel* Image1 = nullptr;
+    QLabel* noCardHint = nullptr; // tells the user how to start while no card is shown
     QLineEdit* editName = nullptr;
     QLineEdit* editNumber = nullptr;
     QLineEdit* editID = nullptr;
@@ -181,6 +182,8 @@ private:
     void setOuterGeometry(int left, int top, int width, int height);
     void writeCatalogue(const std::string& path);
     void clearCardPage();
+    void enableCardBoxes(bool cardShown);
+    void commitCellEdits();
     void setCaptionFromUser();
     bool cardPageActive() const;
     void storeBackIfCardPageActive();

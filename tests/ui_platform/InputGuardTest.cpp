@@ -62,6 +62,8 @@ struct GuardedBoxes {
         setBoxBytes(&edit, "ab");
         setBoxBytes(&combo, "ab");
         setMemoBytes(&memo, "ab");
+        edit.end(false);
+        combo.lineEdit()->end(false);
         memo.moveCursor(QTextCursor::End);
     }
 

@@ -44,25 +44,34 @@ std::string storedBytes(const QWidget* box, const QString& text) {
 
 } // namespace
 
+// Filling a box is not typing: the fill is remembered before the box takes
+// the text, so that its input guard knows the text as the box's own and lets
+// it in, undecodable bytes and all, without a word. The box shows the start
+// of its text.
 void setBoxBytes(QLineEdit* box, const std::string& bytes) {
-    box->setText(fromCp932(bytes));
+    const QString shown = fromCp932(bytes);
+    rememberFill(box, shown, bytes);
+    box->setText(shown);
     rememberFill(box, box->text(), bytes);
+    box->setCursorPosition(0);
 }
 
 void setBoxBytes(QComboBox* box, const std::string& bytes) {
     const QSignalBlocker blocker(box);
-    box->setEditText(fromCp932(bytes));
+    const QString shown = fromCp932(bytes);
+    rememberFill(box, shown, bytes);
+    box->setEditText(shown);
     rememberFill(box, box->currentText(), bytes);
+    if (QLineEdit* edit = box->lineEdit())
+        edit->setCursorPosition(0);
 }
 
 void setMemoBytes(QPlainTextEdit* memo, const std::string& bytes) {
     const std::string normalized = withCrLfBreaks(bytes);
     QString shown = fromCp932(normalized);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // Remembered before the memo changes, so that its input guard knows the
-    // new text as the memo's own and lets it in whatever it holds. The memo
-    // shows the text unchanged: CP932 holds none of the characters a plain
-    // text document rewrites.
+    // The memo shows the text unchanged: CP932 holds none of the characters a
+    // plain text document rewrites.
     rememberFill(memo, shown, normalized);
     memo->setPlainText(shown);
 }
