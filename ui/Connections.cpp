@@ -2,6 +2,7 @@
 
 #include "BoxState.h"
 #include "InputGuard.h"
+#include "ResultListView.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -57,6 +58,8 @@ void TForm1::connectSearchPage() {
                 if (current.isValid())
                     gridListSelectCell(current.column(), current.row() + 1);
             });
+    connect(qobject_cast<ResultListView*>(gridList), &ResultListView::rowChosen, this,
+            [this](int row) { gridListChooseRow(row + 1); });
     for (QComboBox* box :
          {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4, cmbCond5, cmbCond6, cmbCond7, cmbCond8})
         guardInput(box, textRecordMaxBytes);

@@ -56,12 +56,14 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::BackgroundRole)
         return QApplication::palette().button();
-    if (role == Qt::TextAlignmentRole && index.column() == 0)
-        return int(Qt::AlignCenter);
-    if (role != Qt::DisplayRole)
+    if (index.column() == numberColumn) {
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return role == Qt::DisplayRole ? QVariant(QString::number(index.row() + 1)) : QVariant();
+    }
+    // A cell too narrow for its text shows it cut; the tip gives all of it.
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    if (index.column() == 0)
-        return QString::number(index.row() + 1);
     const TCard& card = *shown_.item(index.row());
     return fromCp932(card.*shownFields[index.column()]);
 }
@@ -73,6 +75,10 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
     return fromCp932(std::string(headings::resultList[static_cast<std::size_t>(section)]));
 }
 
+// The number column is a heading: neither the mouse nor the keys of the view
+// can make one of its cells current or selected.
 Qt::ItemFlags ResultListModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid() || index.column() == numberColumn)
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }

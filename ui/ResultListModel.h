@@ -16,6 +16,7 @@ class ResultListModel : public QAbstractTableModel {
 
 public:
     static constexpr int columns = 7;
+    static constexpr int numberColumn = 0;
 
     explicit ResultListModel(QObject* parent = nullptr);
 

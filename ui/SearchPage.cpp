@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTableView>
 
 void TForm1::dispListGrid() {
@@ -53,4 +54,11 @@ void TForm1::btnPickUpClick() {
 void TForm1::gridListSelectCell(int, int row) {
     if (row >= 1)
         state_.currentIndex = row - 1;
+}
+
+// A double-click or Enter on a row does what picking the row and then turning
+// to the card page does: the page change stores nothing and shows that card.
+void TForm1::gridListChooseRow(int row) {
+    gridListSelectCell(ResultListModel::numberColumn + 1, row);
+    pgMain->setCurrentWidget(TabInput);
 }

@@ -2,6 +2,7 @@
 
 #include "LayoutHelpers.h"
 #include "ResultListModel.h"
+#include "ResultListView.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -9,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 
 namespace {
 
@@ -39,7 +39,7 @@ void TForm1::buildSearchPage() {
     btnPickUp =
         placed(new QPushButton(tr("条件を満たすもののみ表示"), pnlDispLeft), 24, 312, 169, 25);
 
-    gridList = new QTableView(TabDisply);
+    gridList = new ResultListView(TabDisply);
     resultList_ = new ResultListModel(this);
     gridList->setModel(resultList_);
     gridList->setAccessibleName(tr("検索結果"));
@@ -51,8 +51,6 @@ void TForm1::buildSearchPage() {
     gridList->setSelectionBehavior(QAbstractItemView::SelectItems);
     gridList->setSelectionMode(QAbstractItemView::ContiguousSelection);
     gridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridList->setWordWrap(false);
-    gridList->setTextElideMode(Qt::ElideNone);
     upper->addWidget(gridList, 1);
 
     QFrame* pnlDispBottom = addFixedPanel(pageLayout, TabDisply, Bevel::Raised, 54);

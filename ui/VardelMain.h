@@ -71,6 +71,7 @@ public:
     void btnDispAllClick();
     void btnPickUpClick();
     void gridListSelectCell(int column, int row);
+    void gridListChooseRow(int row);
     // cmbCond0 to cmbCond7, indexed by the field selector each one sets.
     std::array<QComboBox*, 8> conditionBoxesBySelector() const;
 

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "ComboBoxAccessible.h"
 #include "MessageDialog.h"
 
 #include <QAccessible>
@@ -120,6 +121,58 @@ TEST_F(Accessibility, GridsMenusAndPagesCanBeReached) {
     const QStringList windowTexts = textsBelow(QAccessible::queryAccessibleInterface(&form));
     for (const char* text : {"ファイル(F)", "データ入力", "検索表示", "設定", "カテゴリ"})
         EXPECT_TRUE(windowTexts.contains(QString::fromUtf8(text))) << text;
+}
+
+// The names of an accessible's children, in order.
+QStringList childNames(QAccessibleInterface* accessible) {
+    QStringList names;
+    for (int i = 0; i < accessible->childCount(); ++i)
+        names << accessible->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+QStringList itemTexts(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+TEST_F(Accessibility, AChoiceListKeepsItsLabelAndOffersItsItemsAndItsEditBox) {
+    TForm1& form = openThreeCards();
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.cmbKind);
+    ASSERT_EQ(box->childCount(), 2);
+    QAccessibleInterface* list = box->child(0);
+    QAccessibleInterface* edit = box->child(1);
+    ASSERT_TRUE(list && edit);
+    EXPECT_EQ(box->indexOfChild(list), 0);
+    EXPECT_EQ(box->indexOfChild(edit), 1);
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("種別"));
+
+    ASSERT_FALSE(form.cmbKind->view()->isVisible());
+    const QStringList items = childNames(list);
+    EXPECT_TRUE(items.contains(QStringLiteral("A")));
+    EXPECT_TRUE(items.contains(QStringLiteral("B")));
+    EXPECT_EQ(items, itemTexts(form.cmbKind));
+
+    ASSERT_TRUE(edit->editableTextInterface());
+    edit->setText(QAccessible::Value, QStringLiteral("B"));
+    EXPECT_EQ(form.cmbKind->currentText(), QStringLiteral("B"));
+    edit->editableTextInterface()->insertText(1, QStringLiteral("x"));
+    EXPECT_EQ(form.cmbKind->currentText(), QStringLiteral("Bx"));
+    EXPECT_EQ(box->text(QAccessible::Value), QStringLiteral("Bx"));
+}
+
+TEST_F(Accessibility, AFixedChoiceListOffersOnlyItsItems) {
+    installComboBoxAccessible();
+    QComboBox box;
+    box.setAccessibleName(QStringLiteral("種別"));
+    box.addItems({QStringLiteral("A"), QStringLiteral("B")});
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_EQ(accessible->childCount(), 1);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("種別"));
+    EXPECT_EQ(accessible->indexOfChild(accessible->child(0)), 0);
+    EXPECT_EQ(childNames(accessible->child(0)), itemTexts(&box));
 }
 
 TEST_F(Accessibility, AMessageBoxReadsItsTextAndButtons) {

@@ -1,47 +1,13 @@
-#include "WindowFixture.h"
-
-#include "Cp932.h"
-#include "ListTool.h"
+#include "SearchPageFixture.h"
 
 #include <QComboBox>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QTableView>
-#include <QTest>
 
 namespace {
 
-class SearchPage : public WindowFixture {
-protected:
-    // Ten cards: kinds alternate A and B, seasons S on the first three.
-    TForm1& openTenCards() {
-        Catalogue catalogue = threeCards();
-        catalogue.cardList.clear();
-        for (int i = 0; i < 10; ++i) {
-            newCard(catalogue.cardList);
-            TCard& card = *catalogue.cardList.item(i);
-            card.Name = "n" + std::to_string(i + 1);
-            card.Kind = i % 2 ? "B" : "A";
-            card.Season = i < 3 ? "S" : "";
-        }
-        writeDefaultFile(catalogue);
-        TForm1& form = open();
-        form.pgMain->setCurrentWidget(form.TabDisply);
-        return form;
-    }
-    QString cell(int row, int column) {
-        const auto* model = window_->gridList->model();
-        return model->data(model->index(row, column)).toString();
-    }
-    void selectRow(int gridRow) {
-        const auto* model = window_->gridList->model();
-        window_->gridList->selectionModel()->setCurrentIndex(model->index(gridRow - 1, 1),
-                                                             QItemSelectionModel::ClearAndSelect);
-    }
-};
+using SearchPage = SearchPageFixture;
 
 TEST_F(SearchPage, EnteringThePageListsTheViewWithPositionsAndCount) {
     TForm1& form = openTenCards();
