@@ -25,7 +25,10 @@ void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     heading.text = index.data().toString();
     heading.textAlignment = Qt::AlignCenter;
     QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    // The style leaves its clip behind, which would hide every later cell.
+    painter->save();
     style->drawControl(QStyle::CE_Header, &heading, painter, option.widget);
+    painter->restore();
 }
 
 bool ResultListDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

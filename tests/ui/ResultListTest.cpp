@@ -50,6 +50,27 @@ TEST_F(ResultList, ALongNameIsCutWithAnEllipsisAndOnlyACutCellOffersItsWholeText
     QToolTip::hideText();
 }
 
+// A cell with text shows more than its background colour on the real screen,
+// wherever it stands after the painted number headings.
+TEST_F(ResultList, EveryCellWithTextIsPaintedOnTheScreen) {
+    TForm1& form = openTenCards();
+    const QImage screen = listViewport()->grab().toImage();
+    const auto showsSomething = [&](int row, int column) {
+        const QRect cell = form.gridList->visualRect(form.gridList->model()->index(row, column));
+        const QRgb background = screen.pixel(cell.center().x(), cell.top() + 1);
+        for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+            for (int x = cell.left() + 1; x < cell.right(); ++x)
+                if (screen.pixel(x, y) != background)
+                    return true;
+        return false;
+    };
+    for (int row : {0, 2, 9}) {
+        for (int column : {0, 1, 2})
+            EXPECT_TRUE(showsSomething(row, column)) << "row " << row << ", column " << column;
+        EXPECT_FALSE(showsSomething(row, 4)) << "the empty rank of row " << row;
+    }
+}
+
 TEST_F(ResultList, TheNumberColumnIsAHeadingThatNeverTakesTheSelectionOrTheCurrentCell) {
     TForm1& form = openTenCards();
     QTableView* list = form.gridList;
