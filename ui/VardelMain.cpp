@@ -10,19 +10,20 @@
 #include "FormPosition.h"
 #include "MessageRequest.h"
 #include "MsgTool.h"
+#include "OuterFrame.h"
 #include "ProgramPaths.h"
 #include "WindowMessages.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QTabWidget>
-#include <QWindow>
 
 #include <filesystem>
 
 TForm1* Form1 = nullptr;
 
 namespace {
+constexpr QSize minimumOuterSize(680, 480);
 constexpr int cardPage = 0;
 constexpr int settingsPage = 2;
 } // namespace
@@ -36,8 +37,9 @@ TForm1::TForm1() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setMinimumSize(680, 480);
+    setMinimumSize(minimumOuterSize);
     setGeometry(189, 160, 680, 480);
+    outerFrame_ = new OuterFrame(this, minimumOuterSize);
 
     pgMain = new QTabWidget(this);
     pgMain->tabBar()->setFocusPolicy(Qt::NoFocus);
@@ -116,25 +118,14 @@ void TForm1::reportLoadProblem(const std::string& path, const LoadResult& result
 
 void TForm1::FormShow() {
     const std::string ini = iniFilePath();
-    if (std::filesystem::is_regular_file(ini)) {
-        const FormPlacement placement = loadFormPosition(ini);
-        setOuterGeometry(placement.left, placement.top, placement.width, placement.height);
-    } else {
+    if (std::filesystem::is_regular_file(ini))
+        outerFrame_->place(loadFormPosition(ini));
+    else
         setToInitialDisplay();
-    }
 }
 
 void TForm1::setToInitialDisplay() {
-    setOuterGeometry(10, 10, 640, 440);
-}
-
-// The placement and the minimum size name the outer frame.
-void TForm1::setOuterGeometry(int left, int top, int width, int height) {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    setMinimumSize(QSize(680, 480) - frameSize);
-    move(left, top);
-    resize(QSize(std::max(width, 680), std::max(height, 480)) - frameSize);
+    outerFrame_->place({.left = 10, .top = 10, .height = 440, .width = 640});
 }
 
 bool TForm1::FormCloseQuery() {
@@ -158,8 +149,7 @@ void TForm1::writeCatalogue(const std::string& path) {
 }
 
 void TForm1::FormClose() {
-    const QRect outer = frameGeometry();
-    saveFormPosition(iniFilePath(), {outer.left(), outer.top(), outer.height(), outer.width()});
+    saveFormPosition(iniFilePath(), outerFrame_->placement());
     shownCard_.reset();
     state_.dispList.clear();
     state_.cardList.clear();

@@ -20,6 +20,7 @@ class QTableView;
 class QToolButton;
 class QWidget;
 class CategoryTableModel;
+class OuterFrame;
 class ResultListModel;
 struct LoadResult;
 
@@ -180,7 +181,6 @@ private:
 
     bool loadDefaultCatalogue(const std::string& path);
     void reportLoadProblem(const std::string& path, const LoadResult& result);
-    void setOuterGeometry(int left, int top, int width, int height);
     void writeCatalogue(const std::string& path);
     void clearCardPage();
     void enableCardBoxes(bool cardShown);
@@ -202,6 +202,7 @@ private:
     ResultListModel* resultList_ = nullptr;
     CategoryTableModel* mainTableModel_ = nullptr;
     CategoryTableModel* expTableModel_ = nullptr;
+    OuterFrame* outerFrame_ = nullptr;
 };
 
 // The one main window of the running program.

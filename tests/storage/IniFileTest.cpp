@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-void PrintTo(const FormPlacement& p, std::ostream* out) {
-    *out << p.left << ", " << p.top << ", " << p.height << ", " << p.width;
-}
-
 namespace {
 struct ReadCase {
     const char* name;

@@ -104,3 +104,8 @@ void expectSameCards(const CardList& expected, const CardList& actual) {
                       (*actual.item(i)).*cardFieldsByIndex[field])
                 << "card " << i << ", field " << field;
 }
+
+void PrintTo(const FormPlacement& placement, std::ostream* out) {
+    *out << placement.left << ", " << placement.top << ", " << placement.height << ", "
+         << placement.width;
+}

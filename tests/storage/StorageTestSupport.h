@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "Cp932.h"
+#include "FormPosition.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,9 @@ void writeFilesUnder(const std::string& folder, const std::map<std::string, std:
 // A catalogue with two tables, a user name and two cards whose 23 fields all
 // differ, in Shift-JIS.
 void fillSampleCatalogue(Catalogue& catalogue);
+
+// Shows a placement in a failed expectation as "left, top, height, width".
+void PrintTo(const FormPlacement& placement, std::ostream* out);
 
 // Compares cards field by field.
 void expectSameCards(const CardList& expected, const CardList& actual);

@@ -6,10 +6,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -103,6 +105,16 @@ TEST_F(StartUpAndClose, ThePlacementComesFromTheSettingsFileWithDefaultsForMissi
     EXPECT_EQ(form.frameGeometry().top(), 10);
     EXPECT_EQ(form.frameGeometry().width(), 680);
     EXPECT_EQ(form.frameGeometry().height(), 480);
+}
+
+TEST_F(StartUpAndClose, APlacementOnAMonitorSinceUnpluggedComesBackOnTheScreen) {
+    {
+        std::ofstream ini(iniFilePath());
+        ini << "[Form]\nLeft=2000\n";
+    }
+    TForm1& form = open();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form.frameGeometry(), QRect(area.right() + 1 - 680, 10, 680, 480));
 }
 
 TEST_F(StartUpAndClose, WithoutSettingsFileTheMinimumSizeHolds) {

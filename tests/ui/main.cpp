@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", VARDEL_TEST_PLATFORM);
     VardelApplication app(argc, argv);
     useCatalogueFont(app);
     useJapaneseQtTexts(app);
