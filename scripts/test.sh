@@ -5,5 +5,15 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DVARDEL_WERROR=ON
 cmake --build build
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
+
+# The whole suite once more under AddressSanitizer (with LeakSanitizer) and
+# UndefinedBehaviorSanitizer: any report fails the test that made it.
+cmake -S . -B build-asan -G Ninja -DVARDEL_WERROR=ON -DVARDEL_SANITIZE=ON \
+  -DVARDEL_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+cmake --build build-asan
+(cd build-asan &&
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS="suppressions=$PWD/../tests/sanitizers/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
