@@ -71,7 +71,7 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
     initialVardel();
     const std::string path = dataFilePath();
-    if (std::filesystem::is_regular_file(path) && !loadDefaultCatalogue(path))
+    if (!openDefaultCatalogue(path))
         return;
     btnUpdateSettingClick();
     selectPage(cardPage);
@@ -92,14 +92,18 @@ void TForm1::FormCreate() {
 bool TForm1::loadDefaultCatalogue(const std::string& path) {
     try {
         const LoadResult result = loadCatalogue(path, state_);
+        defaultFileNotRead_ = whyNotReadCompletely(result);
         mainTableModel_->reload();
         expTableModel_->reload();
         setBoxBytes(editUser, state_.userName);
         reportLoadProblem(path, result);
         return true;
     } catch (const FileError& error) {
-        showErrorBox(QString::fromUtf8(error.what()));
-        return false;
+        return cannotOpenDefaultFile(path, QString::fromStdString(error.reason()));
+    } catch (const std::bad_alloc&) {
+        return cannotOpenDefaultFile(path, tr("メモリが足りません"));
+    } catch (const std::exception& error) {
+        return cannotOpenDefaultFile(path, tr("予期しないエラー：%1").arg(error.what()));
     }
 }
 
@@ -118,7 +122,8 @@ void TForm1::reportLoadProblem(const std::string& path, const LoadResult& result
 
 void TForm1::FormShow() {
     const std::string ini = iniFilePath();
-    if (std::filesystem::is_regular_file(ini))
+    std::error_code unreadable;
+    if (std::filesystem::is_regular_file(ini, unreadable))
         outerFrame_->place(loadFormPosition(ini));
     else
         setToInitialDisplay();
@@ -128,15 +133,28 @@ void TForm1::setToInitialDisplay() {
     outerFrame_->place({.left = 10, .top = 10, .height = 440, .width = 640});
 }
 
+// Without a user to answer, each question takes the answer that changes no
+// file, and the error output tells what was left undone.
 bool TForm1::FormCloseQuery() {
     storeBackIfCardPageActive();
+    const std::string path = dataFilePath();
+    const QString file = QString::fromStdString(path);
+    if (const QString keep = whyKeepDefaultFile(path); !keep.isEmpty()) {
+        const int answer =
+            unattended_ ? tellDataFileKept(file, keep) : askReplaceDataFile(file, keep);
+        if (answer != mrNo)
+            return answer == mrYes;
+    }
     try {
-        writeCatalogue(dataFilePath());
+        writeCatalogue(path);
+        savedAtClose_ = true;
         return true;
     } catch (const FileError& error) {
+        const QString detail = QString::fromStdString(error.detail());
+        if (unattended_)
+            return tellCloseWithoutSaving(file, detail);
         showErrorBox(QString::fromUtf8(error.what()));
-        return askCloseWithoutSaving(QString::fromStdString(error.path()),
-                                     QString::fromStdString(error.detail()));
+        return askCloseWithoutSaving(QString::fromStdString(error.path()), detail);
     }
 }
 

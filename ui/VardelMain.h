@@ -44,6 +44,11 @@ public:
     void FormClose();
     void setToInitialDisplay();
 
+    // Ending without a user to answer (a signal), and the session's end
+    void requestUnattendedEnd();
+    bool saveForSessionEnd(bool mayAsk);
+    int exitStatus() const { return exitStatus_; }
+
     // Category tables, choice lists and caption
     void initialVardel();
     void putGridToCombo(const CategoryTable& grid, int column, QComboBox* combo);
@@ -179,7 +184,13 @@ private:
     void connectSearchPage();
     void connectPageSwitching();
 
+    bool openDefaultCatalogue(const std::string& path);
+    bool restoreFromNewestCopy(const std::string& path);
     bool loadDefaultCatalogue(const std::string& path);
+    bool cannotOpenDefaultFile(const std::string& path, const QString& why);
+    QString whyKeepDefaultFile(const std::string& path) const;
+    static QString whyNotReadCompletely(const LoadResult& result);
+    void endOnceNoBoxIsOpen();
     void reportLoadProblem(const std::string& path, const LoadResult& result);
     void writeCatalogue(const std::string& path);
     void clearCardPage();
@@ -203,6 +214,13 @@ private:
     CategoryTableModel* mainTableModel_ = nullptr;
     CategoryTableModel* expTableModel_ = nullptr;
     OuterFrame* outerFrame_ = nullptr;
+    // Why the default data file found at start-up was not read completely;
+    // empty when it was, or when there was none.
+    QString defaultFileNotRead_;
+    bool unattended_ = false; // no one may be there to answer a question
+    bool endRequested_ = false;
+    bool savedAtClose_ = false;
+    int exitStatus_ = 0;
 };
 
 // The one main window of the running program.

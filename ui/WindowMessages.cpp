@@ -1,5 +1,6 @@
 #include "WindowMessages.h"
 
+#include "ErrorBox.h"
 #include "MessageDlgPos.h"
 #include "MessageRequest.h"
 
@@ -7,7 +8,11 @@
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
+
+void tellErrorOutput(const QString& text) {
+    qCritical("%s", qUtf8Printable(text));
 }
+} // namespace
 
 void showDamagedFileBox(const QString& path) {
     const QString backup = QStringLiteral("Vrdel010.bk1");
@@ -28,4 +33,58 @@ bool askCloseWithoutSaving(const QString& path, const QString& detail) {
         crlf + crlf + QCoreApplication::translate("TForm1", "画面に戻りますか？") + crlf +
         QCoreApplication::translate("TForm1", "「いいえ」を選ぶと、保存しないまま終了します。");
     return confirmBox(text, MsgButton::yes | MsgButton::no | MsgButton::cancel, -1, -1) == mrNo;
+}
+
+int askReplaceDataFile(const QString& path, const QString& why) {
+    const QString text =
+        QCoreApplication::translate("TForm1", "データファイル %1 は、%2。").arg(path, why) + crlf +
+        crlf + QCoreApplication::translate("TForm1", "このファイルを置き換えずに終了しますか？") +
+        crlf +
+        QCoreApplication::translate(
+            "TForm1",
+            "「いいえ」を選ぶと、今の内容で置き換えます（元の内容はバックアップ %1 に残ります）。")
+            .arg(QStringLiteral("Vrdel010.bk1")) +
+        crlf + QCoreApplication::translate("TForm1", "「キャンセル」を選ぶと、画面に戻ります。");
+    return confirmBox(text, MsgButton::yes | MsgButton::no | MsgButton::cancel, -1, -1);
+}
+
+int tellDataFileKept(const QString& path, const QString& why) {
+    tellErrorOutput(
+        QCoreApplication::translate("TForm1", "データファイル %1 は、%2。置き換えずに終了します。")
+            .arg(path, why));
+    return mrYes;
+}
+
+bool tellCloseWithoutSaving(const QString& path, const QString& detail) {
+    tellErrorOutput(QCoreApplication::translate(
+                        "TForm1", "データファイル %1 に保存できないまま終了します（%2）。")
+                        .arg(path, detail));
+    return true;
+}
+
+bool askRestoreDataFile(const QString& path, const QString& copy, const QString& savedAt) {
+    const QString text =
+        QCoreApplication::translate("TForm1", "データファイル %1 がありません。").arg(path) + crlf +
+        crlf +
+        QCoreApplication::translate("TForm1", "%2 に保存された %1 から復元しますか？")
+            .arg(copy, savedAt) +
+        crlf + QCoreApplication::translate("TForm1", "「いいえ」を選ぶと、空のデータで始めます。");
+    return confirmBox(text, MsgButton::yes | MsgButton::no, -1, -1) == mrYes;
+}
+
+void showCannotOpenDataFile(const QString& path, const QString& why) {
+    showErrorBox(QCoreApplication::translate("TForm1", "データファイル %1 を開けません（%2）")
+                     .arg(path, why));
+}
+
+void showAnotherCopyRunning(const QString& folder, qint64 otherProcess) {
+    const QString text =
+        QCoreApplication::translate(
+            "TForm1", "フォルダー %1 では、別のヴァルデル（プロセス %2）が動いています。")
+            .arg(folder)
+            .arg(otherProcess) +
+        crlf + crlf +
+        QCoreApplication::translate(
+            "TForm1", "同じデータファイルを二つで開くと一方の変更が失われるため、終了します。");
+    messageDlgPos(text, MsgType::error, MsgButton::ok, -1, -1);
 }

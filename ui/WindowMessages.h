@@ -11,3 +11,23 @@ void showDamagedFileBox(const QString& path);
 // The closing save failed; true when the user chooses to close without saving.
 // Every answer but an explicit "No" keeps the window open.
 bool askCloseWithoutSaving(const QString& path, const QString& detail);
+
+// The default data file was not read completely at start-up, or is marked
+// read-only (why says which), so the close asks before it replaces the file. Yes (the default)
+// closes and leaves the file as it is, No saves over it, Cancel goes back.
+int askReplaceDataFile(const QString& path, const QString& why);
+
+// The same two questions when no one may be there to answer (the program is
+// ended by a signal): the error output tells what happens, and the answer is
+// the one that changes no file (mrYes: close leaving the file; true: close).
+int tellDataFileKept(const QString& path, const QString& why);
+bool tellCloseWithoutSaving(const QString& path, const QString& detail);
+
+// Start-up found no data file but a complete copy of one: true to restore it.
+bool askRestoreDataFile(const QString& path, const QString& copy, const QString& savedAt);
+
+// Start-up could not open the default data file.
+void showCannotOpenDataFile(const QString& path, const QString& why);
+
+// Another copy of the program runs on the same program folder.
+void showAnotherCopyRunning(const QString& folder, qint64 otherProcess);

@@ -96,8 +96,10 @@ TEST_F(Mends, DeletingTheOnlyCardLeavesAnEmptyPageWithoutAnError) {
 }
 
 TEST_F(Mends, AFailedClosingSaveAsksAndByDefaultKeepsTheWindowOpen) {
-    std::filesystem::create_directory(dataFilePath()); // the save cannot replace a folder
+    writeDefaultFile(threeCards());
     TForm1& form = open();
+    std::filesystem::remove(dataFilePath());
+    std::filesystem::create_directory(dataFilePath()); // the save cannot replace a folder
     form.close();
     auto messages = takeMessages();
     ASSERT_EQ(messages.size(), 2u);

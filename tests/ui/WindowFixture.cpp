@@ -8,6 +8,9 @@
 
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+
 std::string sj(const char* utf8) {
     return toCp932(QString::fromUtf8(utf8)).value();
 }
@@ -62,6 +65,16 @@ Catalogue WindowFixture::threeCards() {
 
 void WindowFixture::writeDefaultFile(const Catalogue& catalogue) {
     saveCatalogue(dataFilePath(), catalogue);
+}
+
+void WindowFixture::writeDamagedDefaultFile() {
+    writeDefaultFile(threeCards());
+    std::filesystem::resize_file(dataFilePath(), std::filesystem::file_size(dataFilePath()) - 3);
+}
+
+std::string WindowFixture::fileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 TForm1& WindowFixture::open() {

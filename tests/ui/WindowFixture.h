@@ -27,6 +27,9 @@ protected:
     // A catalogue of three cards of kinds A, B, A with codes a and b.
     static Catalogue threeCards();
     void writeDefaultFile(const Catalogue& catalogue);
+    // The default file of threeCards() cut short by a few bytes.
+    void writeDamagedDefaultFile();
+    static std::string fileBytes(const std::string& path);
     std::string folder() const;
 
     TForm1& open();

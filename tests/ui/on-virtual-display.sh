@@ -20,14 +20,7 @@ if [ -z "${VARDEL_ON_VIRTUAL_DISPLAY:-}" ]; then
 fi
 export QT_QPA_PLATFORM=xcb
 
-# Polls a command every 50 ms for up to 10 seconds.
-poll() {
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
+source "$(dirname "$0")/poll.sh"
 
 if ! poll xprop -root _NET_ACTIVE_WINDOW >/dev/null 2>&1; then
   echo "display $DISPLAY does not answer" >&2

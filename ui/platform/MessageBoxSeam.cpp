@@ -11,6 +11,17 @@ MessageBoxSeam::Handler& installedHandler() {
     return handler;
 }
 
+int openBoxes = 0;
+
+// Counts a box from the moment it is asked for until it has its answer.
+class OpenBox {
+public:
+    OpenBox() { ++openBoxes; }
+    ~OpenBox() { --openBoxes; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+};
+
 } // namespace
 
 void MessageBoxSeam::setHandler(Handler handler) {
@@ -22,9 +33,14 @@ void MessageBoxSeam::clear() {
 }
 
 int showMessageBox(const MessageRequest& request) {
+    const OpenBox counted;
     if (const auto& handler = installedHandler()) {
         return handler(request);
     }
     MessageDialog dialog(request, QApplication::activeWindow());
     return dialog.exec();
+}
+
+int messageBoxesOpen() {
+    return openBoxes;
 }

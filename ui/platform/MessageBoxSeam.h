@@ -17,3 +17,7 @@ public:
 
 // The answer of the handler when one is installed, else of the modal box.
 int showMessageBox(const MessageRequest& request);
+
+// How many boxes wait for their answer at this moment (one inside another
+// when a box opens while another one's event loop runs).
+int messageBoxesOpen();
