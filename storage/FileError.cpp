@@ -23,6 +23,8 @@ std::string japaneseReason(int systemError) {
         return "ファイルまたはフォルダーがありません";
     case EFBIG:
         return "ファイルが大きすぎます";
+    case ELOOP:
+        return "シンボリックリンクが循環しています";
     default:
         return "システムエラー " + std::to_string(systemError);
     }
