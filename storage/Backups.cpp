@@ -3,18 +3,61 @@
 #include "FileMove.h"
 #include "ProgramPaths.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
-void rotateBackups(const std::string& target) {
+namespace {
+// The backup names that take part in a save of target, newest first.
+std::vector<std::string> generationsFor(const std::string& target) {
+    std::vector<std::string> names;
+    for (const char* extension : {".bk1", ".bk2", ".bk3"}) {
+        const std::string name = programFile(extension);
+        std::error_code error;
+        if (!std::filesystem::equivalent(name, target, error))
+            names.push_back(name);
+    }
+    return names;
+}
+
+// Moves one generation down; a missing one leaves its successor's name free,
+// since the content there would have moved on or gone anyway.
+bool shift(const std::string& from, const std::string& to) {
+    if (isRegularFile(from))
+        return ::rename(from.c_str(), to.c_str()) == 0;
+    if (isRegularFile(to))
+        ::unlink(to.c_str());
+    return true;
+}
+
+} // namespace
+
+std::optional<LockedTemporary> keepPreviousContent(const std::string& target) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
     const std::string newest = programFile(".bk1");
-    const std::string middle = programFile(".bk2");
-    const std::string oldest = programFile(".bk3");
-    if (isRegularFile(oldest))
-        ::unlink(oldest.c_str());
-    if (isRegularFile(middle))
-        moveFileNoReplace(middle, oldest);
-    if (isRegularFile(newest))
-        moveFileNoReplace(newest, middle);
-    if (isRegularFile(target))
-        moveFileNoReplace(target, newest);
+    // A link to another user's file could not be removed again from a folder
+    // that only lets owners delete their files.
+    const uid_t user = ::geteuid();
+    if (user == 0 || user == status.st_uid)
+        if (auto link = LockedTemporary::linkOf(target, newest))
+            return link;
+    return LockedTemporary::copyOf(target, newest);
+}
+
+void rotateBackups(const std::string& target, std::optional<LockedTemporary> previous) {
+    if (!previous)
+        return;
+    const std::vector<std::string> generations = generationsFor(target);
+    for (std::size_t older = generations.size() - 1; older > 0; --older)
+        if (!shift(generations[older - 1], generations[older]))
+            return;
+    struct stat status {};
+    if (::lstat(previous->path().c_str(), &status) == 0)
+        previous->setMode(status.st_mode | S_IRUSR | S_IWUSR);
+    previous->replace(generations.front());
+    syncFolder(programFolder());
 }

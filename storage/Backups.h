@@ -1,9 +1,23 @@
 #pragma once
 
+#include "LockedTemporary.h"
+
+#include <optional>
 #include <string>
 
-// Shifts the three backup generations in the program folder before a save:
-// the oldest goes, the others move down one, and the file about to be
-// replaced becomes backup 1. A step that fails is skipped silently, and the
-// later steps whose names are still taken fail too.
-void rotateBackups(const std::string& target);
+// The program keeps three generations of backups in its folder, one set for
+// every file it saves. The content a save replaces is first kept under a
+// temporary name there; only once the new file has taken its place do the
+// generations shift, so that a save that fails leaves every file as it was
+// and the saved file exists at every instant.
+
+// Keeps the present content of target, linked where the file system allows,
+// else copied. Nothing when target is no regular file or cannot be kept.
+std::optional<LockedTemporary> keepPreviousContent(const std::string& target);
+
+// After a save replaced target: the oldest backup goes, the others move down
+// one, and the kept content becomes backup 1, readable and writable by its
+// owner. A target that is itself a backup takes no part in the shift. A step
+// that fails ends the shift there, and the kept content is dropped rather
+// than replace a generation that could not move on.
+void rotateBackups(const std::string& target, std::optional<LockedTemporary> previous);

@@ -6,6 +6,7 @@
 #include "Records.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -56,6 +57,8 @@ void saveCatalogue(const std::string& path, const Catalogue& catalogue) {
     writeCatalogue(out, catalogue);
     out.flush();
     file.finish();
-    rotateBackups(path);
+    std::optional<LockedTemporary> previous = keepPreviousContent(file.target());
     file.replaceTarget();
+    rotateBackups(file.target(), std::move(previous));
+    removeLeftoverTemporaries(file.target());
 }

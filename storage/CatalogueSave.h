@@ -14,8 +14,11 @@ void writeCatalogue(ByteWriter& out, const Catalogue& catalogue);
 std::string catalogueBytes(const Catalogue& catalogue);
 
 // Saves the catalogue so that a failed save never destroys the previous file:
-// the content goes to a temporary file in the target's folder first, and only
-// once it is wholly on disk do the backups shift and the new file take the
-// target's name. On failure the target and the backups stay as they were and
-// FileError says why (103 cannot create, 101 a write failed).
+// the content goes to a temporary file beside the target first (beside the
+// file a symbolic link leads to), and only once it is wholly on disk does it
+// take the target's name, in one step, so that the target exists at every
+// instant. Then the backups shift, the previous content becoming backup 1,
+// and temporaries that killed saves left behind are removed. On failure no
+// file has changed and FileError says why (103 cannot create, 101 a write
+// failed).
 void saveCatalogue(const std::string& path, const Catalogue& catalogue);

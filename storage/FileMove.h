@@ -2,6 +2,10 @@
 
 #include <string>
 
+// Flushes a folder's entries to disk, so that a rename in it lasts; a folder
+// that cannot be opened is passed over.
+void syncFolder(const std::string& folder);
+
 // True only for a regular file; a folder or a missing name is no file.
 bool isRegularFile(const std::string& path);
 

@@ -14,15 +14,18 @@ void tellErrorOutput(const QString& text) {
 }
 } // namespace
 
-void showDamagedFileBox(const QString& path) {
-    const QString backup = QStringLiteral("Vrdel010.bk1");
+void showDamagedFileBox(const QString& path, const QString& aside) {
+    const QString kept =
+        aside.isEmpty()
+            ? QCoreApplication::translate(
+                  "TForm1", "次に保存すると、今のファイルの内容はバックアップ %1 に残ります。")
+                  .arg(QStringLiteral("Vrdel010.bk1"))
+            : QCoreApplication::translate("TForm1", "元のファイルは %1 として残してあります。")
+                  .arg(aside);
     const QString text =
         QCoreApplication::translate("TForm1", "データファイル %1 は壊れています。").arg(path) +
         crlf + crlf + QCoreApplication::translate("TForm1", "読み込めたところまでを表示します。") +
-        crlf +
-        QCoreApplication::translate(
-            "TForm1", "次に保存すると、今のファイルの内容はバックアップ %1 に残ります。")
-            .arg(backup);
+        crlf + kept;
     messageDlgPos(text, MsgType::error, MsgButton::ok, -1, -1);
 }
 

@@ -1,4 +1,3 @@
-#include "Backups.h"
 #include "CatalogueSave.h"
 #include "FileMove.h"
 #include "ProgramPaths.h"
@@ -52,6 +51,23 @@ TEST_F(Backups, EverySaveShiftsTheGenerationsOnce) {
          {{"Vrdel010.bk1", "1"}, {"Vrdel010.bk2", "2"}, {"Vrdel010.bk3", "3"}},
          "Vrdel010.bk1",
          {{"Vrdel010.bk1", saved}, {"Vrdel010.bk2", "1"}, {"Vrdel010.bk3", "2"}}},
+        {"save to backup 3 itself",
+         {{"Vrdel010.bk1", "1"}, {"Vrdel010.bk2", "2"}, {"Vrdel010.bk3", "3"}},
+         "Vrdel010.bk3",
+         {{"Vrdel010.bk1", "3"}, {"Vrdel010.bk2", "1"}, {"Vrdel010.bk3", saved}}},
+        {"a new file leaves the backups as they were",
+         {{"Vrdel010.bk1", "1"}, {"Vrdel010.bk2", "2"}, {"Vrdel010.bk3", "3"}},
+         "Vrdel010.vrd",
+         {{"Vrdel010.vrd", saved},
+          {"Vrdel010.bk1", "1"},
+          {"Vrdel010.bk2", "2"},
+          {"Vrdel010.bk3", "3"}}},
+        {"a damaged file kept aside takes no part",
+         {{"Vrdel010.vrd", "old"}, {"Vrdel010.damaged-20240501-101500.vrd", "damaged"}},
+         "Vrdel010.vrd",
+         {{"Vrdel010.vrd", saved},
+          {"Vrdel010.bk1", "old"},
+          {"Vrdel010.damaged-20240501-101500.vrd", "damaged"}}},
         {"backup 3 cannot be deleted",
          {{"Vrdel010.vrd", "old"},
           {"Vrdel010.bk1", "1"},
@@ -78,7 +94,7 @@ TEST_F(Backups, EverySaveShiftsTheGenerationsOnce) {
     }
 }
 
-TEST_F(Backups, OldContentMovesAcrossFileSystems) {
+TEST_F(Backups, OldContentIsCopiedAcrossFileSystems) {
     struct stat here {
     }, there{};
     if (::stat(folder.path().c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 ||
@@ -90,16 +106,31 @@ TEST_F(Backups, OldContentMovesAcrossFileSystems) {
     writeFileBytes(target, "old");
     ::chmod(target.c_str(), 0640);
 
-    rotateBackups(target);
-    const bool targetGone = !std::filesystem::exists(target);
+    saveCatalogue(target, Catalogue());
+    const auto thereAfter = filesUnder(otherFolder);
     std::filesystem::remove_all(otherFolder);
 
-    EXPECT_TRUE(targetGone);
+    EXPECT_EQ((std::map<std::string, std::string>{{"clothes.vrd", catalogueBytes(Catalogue())}}),
+              thereAfter);
     EXPECT_EQ((std::map<std::string, std::string>{{"Vrdel010.bk1", "old"}}),
               filesUnder(folder.path()));
     struct stat copy {};
     ASSERT_EQ(0, ::stat(programFile(".bk1").c_str(), &copy));
     EXPECT_EQ(0640u, copy.st_mode & 07777);
+}
+
+TEST_F(Backups, ABackupIsAlwaysReadableAndWritableByItsOwner) {
+    const std::pair<mode_t, mode_t> cases[] = {{0000, 0600}, {0444, 0644}, {0751, 0751}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        writeFileBytes(programFile(".vrd"), "old");
+        ::chmod(programFile(".vrd").c_str(), before);
+        saveCatalogue(programFile(".vrd"), Catalogue());
+        struct stat backup {};
+        ASSERT_EQ(0, ::stat(programFile(".bk1").c_str(), &backup));
+        EXPECT_EQ(after, backup.st_mode & 07777);
+        EXPECT_EQ("old", readFileBytes(programFile(".bk1")));
+    }
 }
 
 TEST_F(Backups, AMoveNeverReplacesAFile) {

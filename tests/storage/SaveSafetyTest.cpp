@@ -9,11 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
-#include <grp.h>
+#include <iostream>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +22,10 @@ class SaveSafety : public InTempProgramFolder {
 protected:
     void SetUp() override {
         InTempProgramFolder::SetUp();
+        writeStandardFiles();
+    }
+
+    void writeStandardFiles() {
         writeFilesUnder(folder.path(), {{"Vrdel010.vrd", "old target"},
                                         {"Vrdel010.bk1", "backup 1"},
                                         {"Vrdel010.bk2", "backup 2"},
@@ -28,68 +33,100 @@ protected:
     }
 };
 
-// Runs a check in a child process and gives its exit status (-1 when it died).
-int inChild(const std::function<int()>& check) {
-    const pid_t child = fork();
-    if (child == 0) {
-        int status = 20; // an unexpected exception
-        try {
-            status = check();
-        } catch (...) {
-        }
-        _exit(status);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-TEST_F(SaveSafety, AFullDiskLeavesTargetAndBackupsAsTheyWere) {
-    const auto before = filesUnder(folder.path());
+Catalogue bigCatalogue() {
     Catalogue big;
     for (int i = 0; i < 50; ++i) {
         newCard(big.cardList);
         big.cardList.item(i)->Memo = std::string(4000, 'm');
     }
-    const int status = inChild([&] {
-        const rlimit small{8192, 8192};
-        std::signal(SIGXFSZ, SIG_IGN);
-        if (setrlimit(RLIMIT_FSIZE, &small) != 0)
-            return 10;
-        try {
-            saveCatalogue(programFile(".vrd"), big);
-        } catch (const FileError& error) {
-            return error.code() == 101 && std::string(error.what()) == "I/O エラー (101)" &&
-                           error.reason() == "ファイルが大きすぎます"
-                       ? 0
-                       : 11;
-        }
-        return 12;
-    });
-    EXPECT_EQ(0, status) << "the save must fail with I/O error 101";
-    EXPECT_EQ(before, filesUnder(folder.path())) << "no file changed, no temporary file left";
+    return big;
 }
 
-TEST_F(SaveSafety, AFolderThatCannotTakeTheFileRaisesCannotCreateWithItsReason) {
-    writeFileBytes(folder.file("plain file"), "");
-    const auto before = filesUnder(folder.path());
-    const std::pair<std::string, const char*> cases[] = {
-        {folder.file("missing/clothes.vrd"), "ファイルまたはフォルダーがありません"},
-        {folder.file("plain file/clothes.vrd"), "ファイルまたはフォルダーがありません"},
+enum class InChild { AsRoot, WithSmallFileSizeLimit, AsOrdinaryUser };
+
+struct FailingSave {
+    const char* name;
+    std::function<void(const TempFolder&)> prepare;
+    std::string target;
+    InChild how;
+    int code;
+    const char* reason; // nullptr: a reason by the system's error number
+};
+
+// Whatever makes a save fail, it changes no file at all: the target and its
+// backups stay byte for byte as they were and no temporary file is left.
+TEST_F(SaveSafety, AFailedSaveChangesNoFile) {
+    const auto nothing = [](const TempFolder&) {};
+    const FailingSave cases[] = {
+        {"the file is a folder",
+         [](const TempFolder& f) {
+             std::filesystem::remove(f.file("Vrdel010.vrd"));
+             writeFilesUnder(f.path(), {{"Vrdel010.vrd/inside", "x"}});
+         },
+         "Vrdel010.vrd", InChild::AsRoot, 103, "ファイルではなくフォルダーです"},
+        {"its folder is a regular file",
+         [](const TempFolder& f) { writeFileBytes(f.file("plain file"), ""); },
+         "plain file/clothes.vrd", InChild::AsRoot, 103, "ファイルまたはフォルダーがありません"},
+        {"its folder is missing", nothing, "missing/clothes.vrd", InChild::AsRoot, 103,
+         "ファイルまたはフォルダーがありません"},
+        {"symbolic links in a circle",
+         [](const TempFolder& f) {
+             std::filesystem::create_symlink("loop b", f.file("loop a"));
+             std::filesystem::create_symlink("loop a", f.file("loop b"));
+         },
+         "loop a", InChild::AsRoot, 103, nullptr},
+        {"a file-size limit", nothing, "Vrdel010.vrd", InChild::WithSmallFileSizeLimit, 101,
+         "ファイルが大きすぎます"},
+        {"a read-only folder", [](const TempFolder& f) { ::chmod(f.path().c_str(), 0555); },
+         "Vrdel010.vrd", InChild::AsOrdinaryUser, 103, "アクセスが許可されていません"},
+        // The new file is written and the old content kept for the backup, but
+        // the rename over another user's file in a sticky folder is refused.
+        {"another user's file in a shared folder",
+         [](const TempFolder& f) {
+             ::chmod(f.path().c_str(), 01777);
+             ::chmod(f.file("Vrdel010.vrd").c_str(), 0666);
+         },
+         "Vrdel010.vrd", InChild::AsOrdinaryUser, 103, "アクセスが許可されていません"},
     };
-    for (const auto& [target, reason] : cases) {
-        SCOPED_TRACE(target);
-        try {
-            saveCatalogue(target, Catalogue());
-            ADD_FAILURE() << "the save did not fail";
-        } catch (const FileError& error) {
-            EXPECT_EQ(103, error.code());
-            EXPECT_STREQ("I/O エラー (103)", error.what());
-            EXPECT_EQ(target, error.path());
-            EXPECT_EQ(reason, error.reason());
-            EXPECT_EQ(std::string("I/O エラー (103)：") + reason, error.detail());
+    const Catalogue big = bigCatalogue();
+    for (const FailingSave& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        writeStandardFiles();
+        c.prepare(folder);
+        const auto before = filesUnder(folder.path());
+        const std::string target = folder.file(c.target);
+
+        const int status = inChild([&] {
+            if (c.how == InChild::AsOrdinaryUser && !becomeOrdinaryUser())
+                return cannotDropRights;
+            if (c.how == InChild::WithSmallFileSizeLimit) {
+                const rlimit small{8192, 8192};
+                std::signal(SIGXFSZ, SIG_IGN);
+                if (setrlimit(RLIMIT_FSIZE, &small) != 0)
+                    return 10;
+            }
+            try {
+                saveCatalogue(target, big);
+            } catch (const FileError& error) {
+                const std::string shown = "I/O エラー (" + std::to_string(c.code) + ")";
+                const bool reasonRight = !c.reason || (error.reason() == c.reason &&
+                                                       error.detail() == shown + "：" + c.reason);
+                return error.code() == c.code && error.what() == shown && error.path() == target &&
+                               reasonRight
+                           ? 0
+                           : 11;
+            }
+            return 12;
+        });
+        ::chmod(folder.path().c_str(), 0700);
+        if (status == cannotDropRights) {
+            std::cerr << c.name << ": skipped, cannot switch to an ordinary user here\n";
+            continue;
         }
-        EXPECT_EQ(before, filesUnder(folder.path())) << "the backups did not shift";
+        EXPECT_EQ(0, status) << "the save must fail with I/O error " << c.code;
+        EXPECT_EQ(before, filesUnder(folder.path())) << "no file changed, no temporary file left";
     }
 }
 
@@ -109,19 +146,34 @@ TEST_F(SaveSafety, SuccessiveSavesKeepThreeGenerations) {
     EXPECT_EQ(4u, filesUnder(folder.path()).size()) << "no temporary file left";
 }
 
-TEST_F(SaveSafety, SavedFilesGetUsualPermissions) {
-    const mode_t oldMask = ::umask(022);
-    saveCatalogue(folder.file("new.vrd"), Catalogue());
-    ::chmod(programFile(".vrd").c_str(), 0640);
-    saveCatalogue(programFile(".vrd"), Catalogue());
-    ::umask(oldMask);
+// A new file gets the usual permissions, a replaced one keeps its own; either
+// way its owner may read and write it, so that the next start can read it.
+TEST_F(SaveSafety, SavedFilesAreReadableAndWritableByTheirOwner) {
+    struct PermissionCase {
+        std::optional<mode_t> before; // nothing: a new file
+        mode_t umask;
+        mode_t after;
+    };
+    const PermissionCase cases[] = {
+        {std::nullopt, 022, 0644}, {std::nullopt, 0277, 0600}, {0640, 022, 0640},
+        {0000, 022, 0600},         {0444, 022, 0644},          {0705, 077, 0705},
+    };
+    for (const PermissionCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.before.value_or(01000) << " " << c.umask);
+        const std::string target = folder.file("clothes.vrd");
+        std::filesystem::remove(target);
+        if (c.before) {
+            writeFileBytes(target, "old");
+            ::chmod(target.c_str(), *c.before);
+        }
+        const mode_t oldMask = ::umask(c.umask);
+        saveCatalogue(target, Catalogue());
+        ::umask(oldMask);
 
-    struct stat created {
-    }, replaced{};
-    ASSERT_EQ(0, ::stat(folder.file("new.vrd").c_str(), &created));
-    ASSERT_EQ(0, ::stat(programFile(".vrd").c_str(), &replaced));
-    EXPECT_EQ(0644u, created.st_mode & 07777) << "a new file: 0666 less the umask";
-    EXPECT_EQ(0640u, replaced.st_mode & 07777) << "a replaced file keeps its mode";
+        struct stat saved {};
+        ASSERT_EQ(0, ::stat(target.c_str(), &saved));
+        EXPECT_EQ(c.after, saved.st_mode & 07777);
+    }
 }
 
 TEST_F(SaveSafety, AFileThatCannotBeOpenedRaisesCannotOpen) {
@@ -157,10 +209,8 @@ TEST_F(SaveSafety, AReadOnlyFileLoadsWithReadAccessOnly) {
     ::chmod(folder.path().c_str(), 0755);
 
     const int status = inChild([&] {
-        const gid_t nobody = 65534;
-        if (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
-            setresuid(nobody, nobody, nobody) != 0)
-            return 77;
+        if (!becomeOrdinaryUser())
+            return cannotDropRights;
         if (::access(readOnly.c_str(), W_OK) == 0)
             return 10; // the file would not show a write-access open
         Catalogue catalogue;
@@ -173,7 +223,7 @@ TEST_F(SaveSafety, AReadOnlyFileLoadsWithReadAccessOnly) {
         }
         return 13;
     });
-    if (status == 77)
+    if (status == cannotDropRights)
         GTEST_SKIP() << "cannot switch to an ordinary user here";
     EXPECT_EQ(0, status);
 }

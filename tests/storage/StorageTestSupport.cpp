@@ -7,8 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 std::string fixturePath(const std::string& name) {
     return std::string(VARDEL_FIXTURES_DIR) + "/" + name;
@@ -39,8 +42,10 @@ std::string textRecord(std::string_view text) {
            std::string(1, '\0');
 }
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vardel-test-XXXXXX").string();
+TempFolder::TempFolder() : TempFolder(std::filesystem::temp_directory_path().string()) {}
+
+TempFolder::TempFolder(const std::string& under) {
+    std::string pattern = (std::filesystem::path(under) / "vardel-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
@@ -63,9 +68,10 @@ void InTempProgramFolder::TearDown() {
 
 std::map<std::string, std::string> filesUnder(const std::string& folder) {
     std::map<std::string, std::string> files;
+    std::error_code notAFile; // a symbolic link in a circle, for one
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[std::filesystem::relative(entry.path(), folder).string()] =
+        if (std::filesystem::is_regular_file(entry.path(), notAFile))
+            files[entry.path().lexically_relative(folder).string()] =
                 readFileBytes(entry.path().string());
     return files;
 }
@@ -76,6 +82,27 @@ void writeFilesUnder(const std::string& folder, const std::map<std::string, std:
         std::filesystem::create_directories(path.parent_path());
         writeFileBytes(path.string(), content);
     }
+}
+
+int inChild(const std::function<int()>& check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        int status = 20;
+        try {
+            status = check();
+        } catch (...) {
+        }
+        _exit(status);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool becomeOrdinaryUser() {
+    const gid_t nobody = 65534;
+    return setgroups(0, nullptr) == 0 && setresgid(nobody, nobody, nobody) == 0 &&
+           setresuid(nobody, nobody, nobody) == 0;
 }
 
 void fillSampleCatalogue(Catalogue& catalogue) {

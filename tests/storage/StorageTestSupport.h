@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,10 +23,12 @@ void writeFileBytes(const std::string& path, std::string_view bytes);
 std::string int32Bytes(std::int32_t value);
 std::string textRecord(std::string_view text);
 
-// A fresh folder under the system's temporary folder, removed with all it holds.
+// A fresh folder under the system's temporary folder, or under another folder
+// given, removed with all it holds.
 class TempFolder {
 public:
     TempFolder();
+    explicit TempFolder(const std::string& under);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -51,6 +54,17 @@ std::map<std::string, std::string> filesUnder(const std::string& folder);
 
 // Writes each file below a folder, making the folders on its path.
 void writeFilesUnder(const std::string& folder, const std::map<std::string, std::string>& files);
+
+// Runs a check in a forked child and gives its exit status: what the check
+// returns, 20 when it threw, -1 when the child died of a signal.
+int inChild(const std::function<int()>& check);
+
+// In a child: drops root's rights for those of the user nobody, for whom file
+// modes count. False when that cannot be done here.
+bool becomeOrdinaryUser();
+
+// The exit status of a child that could not become an ordinary user.
+inline constexpr int cannotDropRights = 77;
 
 // A catalogue with two tables, a user name and two cards whose 23 fields all
 // differ, in Shift-JIS.

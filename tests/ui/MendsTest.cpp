@@ -128,4 +128,27 @@ TEST_F(Mends, ADamagedDefaultFileIsShownAsFarAsReadAndNamedInAnErrorBox) {
     EXPECT_EQ(form.pgMain->currentWidget(), form.TabInput);
 }
 
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(Mends, ADamagedDefaultFileIsKeptAsideUnderTheNameItsBoxGives) {
+    writeDefaultFile(threeCards());
+    std::filesystem::resize_file(dataFilePath(), std::filesystem::file_size(dataFilePath()) - 3);
+    const std::string damaged = bytesOf(dataFilePath());
+    open();
+    const auto messages = takeMessages();
+
+    std::vector<std::filesystem::path> asides;
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
+        if (entry.path().filename().string().starts_with("Vrdel010.damaged-"))
+            asides.push_back(entry.path());
+    ASSERT_EQ(asides.size(), 1u);
+    EXPECT_EQ(bytesOf(asides[0]), damaged);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QString::fromStdString(asides[0].string())))
+        << messages[0].text.toStdString();
+}
+
 } // namespace
