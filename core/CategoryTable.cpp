@@ -46,6 +46,10 @@ void CategoryTable::setCell(int column, int row, std::string text) {
 }
 
 int lastUsedRow(const CategoryTable& table) {
+    // Without columns no row can hold text; counting every row as used would
+    // let the table grow at each save.
+    if (table.columnCount() == 0)
+        return 0;
     for (int r = table.rowCount() - 1; r >= 0; --r)
         for (int c = 0; c < table.columnCount(); ++c)
             if (!table.cell(c, r).empty())

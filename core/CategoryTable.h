@@ -31,7 +31,8 @@ private:
     std::vector<std::string> cells_; // row-major
 };
 
-// Index of the last row holding any text; rowCount - 1 when no cell holds text.
+// Index of the last row holding any text; rowCount - 1 when no cell holds
+// text, but 0 for a table without columns.
 int lastUsedRow(const CategoryTable& table);
 
 // First row (from 0) whose cell in the column equals the text, or 0.

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libjpeg62-turbo-dev libemf2svg-dev libwmf-dev
   fonts-ipafont-gothic fonts-urw-base35
   xvfb xauth openbox x11-utils imagemagick xdotool
+  clang libclang-rt-14-dev
 )
 
 missing=()

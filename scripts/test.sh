@@ -17,3 +17,8 @@ cmake --build build-asan
   LSAN_OPTIONS="suppressions=$PWD/../tests/sanitizers/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
+
+# Each file reader under the fuzzer for a short while; a fault found fails the run.
+for target in catalogue settings; do
+  bash scripts/fuzz.sh "$target" 20
+done

@@ -1,27 +1,26 @@
 #include "CatalogueLoad.h"
 
 #include "CardBlock.h"
+#include "FileError.h"
 #include "ListTool.h"
 #include "PosixFile.h"
 #include "Records.h"
 
-#include <algorithm>
+#include <cerrno>
+#include <new>
 
 namespace {
-constexpr std::size_t smallestCardBlock = cardBlock.size() * smallestRecordSize;
-
 void readCards(ByteReader& in, CardList& cardList) {
     const std::int32_t count = in.int32();
     // A count beyond what the bytes left can hold is damage too; the cards
     // there are still read, and the bytes run out long before the count does.
-    const std::size_t cardsThatFit = in.remaining() / smallestCardBlock;
-    const auto cardsAnnounced = static_cast<std::size_t>(std::max(count, 1));
+    // Nothing is set aside for the count: a card is made only as its block
+    // is reached.
     cardList.clear();
-    cardList.reserve(std::min(cardsAnnounced, cardsThatFit + 1));
     // One blank card waits ahead of each block, so a block cut short leaves a
     // card with the fields read so far.
     newCard(cardList);
-    for (std::int32_t i = 1; i <= count; ++i) {
+    for (std::int64_t i = 1; i <= count; ++i) {
         TCard& card = *cardList.item(i - 1);
         for (const CardRecord& record : cardBlock) {
             if (record.isLongText)
@@ -45,8 +44,7 @@ void skipMarkers(ByteReader& in) {
 }
 } // namespace
 
-LoadResult readCatalogue(std::string_view bytes, Catalogue& catalogue) {
-    ByteReader in(bytes);
+LoadResult readCatalogue(ByteReader& in, Catalogue& catalogue) {
     std::int32_t version = 0;
     try {
         version = in.int32();
@@ -67,6 +65,26 @@ LoadResult readCatalogue(std::string_view bytes, Catalogue& catalogue) {
     return {LoadOutcome::Read, version};
 }
 
+LoadResult readCatalogue(std::string_view bytes, Catalogue& catalogue) {
+    ByteReader in(bytes);
+    return readCatalogue(in, catalogue);
+}
+
 LoadResult loadCatalogue(const std::string& path, Catalogue& catalogue) {
-    return readCatalogue(readWholeFile(path), catalogue);
+    try {
+        const OpenedFile file = openRegularFile(path);
+        ByteReader in(
+            [&](char* into, std::size_t most) {
+                const long count = readSome(file.fd.get(), into, most);
+                if (count < 0)
+                    throw FileError(ioErrorCannotOpen, path, errno);
+                return static_cast<std::size_t>(count);
+            },
+            file.size);
+        return readCatalogue(in, catalogue);
+    } catch (const std::bad_alloc&) {
+        // Not expected, as memory follows the bytes really read, but no file
+        // may end the program.
+        throw FileError(ioErrorCannotOpen, path, ENOMEM);
+    }
 }

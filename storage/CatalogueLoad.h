@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ByteReader.h"
 #include "Catalogue.h"
 
 #include <cstdint>
@@ -21,9 +22,12 @@ struct LoadResult {
 // Reads a catalogue file into the catalogue: header values, both tables (rows
 // 1 to n; rows below stay), the user name and the cards, which replace
 // cardList. dispList and the rest are the caller's. Files up to version 9 get
-// today's date. The file is opened for reading only; FileError 103 when it
-// cannot be opened or read.
+// today's date. The file is streamed with read access only, so memory follows
+// the bytes really read, whatever the file claims. Only a regular file is
+// read; anything else, or a file that cannot be opened or read, gives
+// FileError 103 with its reason, the only error that leaves.
 LoadResult loadCatalogue(const std::string& path, Catalogue& catalogue);
 
-// The same from the file's bytes.
+// The same from the file's bytes, or from any reader.
 LoadResult readCatalogue(std::string_view bytes, Catalogue& catalogue);
+LoadResult readCatalogue(ByteReader& in, Catalogue& catalogue);

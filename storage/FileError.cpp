@@ -25,6 +25,10 @@ std::string japaneseReason(int systemError) {
         return "ファイルが大きすぎます";
     case ELOOP:
         return "シンボリックリンクが循環しています";
+    case ENOMEM:
+        return "メモリが足りません";
+    case notRegularFile:
+        return "通常のファイルではありません";
     default:
         return "システムエラー " + std::to_string(systemError);
     }

@@ -7,6 +7,10 @@
 inline constexpr int ioErrorWriteFailed = 101;
 inline constexpr int ioErrorCannotOpen = 103;
 
+// Our own cause beside the system's error numbers: the name is a FIFO, a
+// device or a socket, which the program never reads or writes.
+inline constexpr int notRegularFile = -1;
+
 // A file that could not be opened, created or written. what() is the text for
 // the screen (UTF-8): "I/O エラー (code)"; the path and the reason, in
 // Japanese, let the window say more.

@@ -1,7 +1,5 @@
 #include "FormPosition.h"
 
-#include "IniFile.h"
-
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -37,8 +35,7 @@ bool parseDecimal(std::string_view text, int& number) {
 }
 } // namespace
 
-FormPlacement loadFormPosition(const std::string& iniPath) {
-    const IniFile settings = IniFile::load(iniPath);
+FormPlacement placementIn(const IniFile& settings) {
     FormPlacement placement;
     for (const PlacementKey& key : placementKeys) {
         int number = 0;
@@ -48,9 +45,17 @@ FormPlacement loadFormPosition(const std::string& iniPath) {
     return placement;
 }
 
-void saveFormPosition(const std::string& iniPath, const FormPlacement& placement) {
-    IniFile settings = IniFile::load(iniPath);
+void setPlacement(IniFile& settings, const FormPlacement& placement) {
     for (const PlacementKey& key : placementKeys)
         settings.setValue(formSection, key.name, std::to_string(placement.*key.field));
+}
+
+FormPlacement loadFormPosition(const std::string& iniPath) {
+    return placementIn(IniFile::load(iniPath));
+}
+
+void saveFormPosition(const std::string& iniPath, const FormPlacement& placement) {
+    IniFile settings = IniFile::load(iniPath);
+    setPlacement(settings, placement);
     settings.save(iniPath);
 }

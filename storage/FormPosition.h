@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IniFile.h"
+
 #include <string>
 
 // Where the main window stands, in screen pixels.
@@ -12,11 +14,15 @@ struct FormPlacement {
     bool operator==(const FormPlacement&) const = default;
 };
 
-// Reads the placement from section "Form" of the settings file. Only the first
-// six characters of a value count; a missing, empty or non-numeric value gives
+// The placement in section "Form" of the settings. Only the first six
+// characters of a value count; a missing, empty or non-numeric value gives
 // that key's default.
-FormPlacement loadFormPosition(const std::string& iniPath);
+FormPlacement placementIn(const IniFile& settings);
+// Sets "Left", "Top", "Height" and "Width" in section "Form".
+void setPlacement(IniFile& settings, const FormPlacement& placement);
 
-// Writes "Left", "Top", "Height" and "Width" into section "Form", creating the
-// file when missing. A settings file that cannot be written is ignored.
+// The same through the settings file. Saving creates the file when missing; a
+// settings file that cannot be written, or that is not a regular file, is
+// ignored, and neither call ever waits on it.
+FormPlacement loadFormPosition(const std::string& iniPath);
 void saveFormPosition(const std::string& iniPath, const FormPlacement& placement);

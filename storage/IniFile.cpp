@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -49,11 +50,19 @@ bool isBlank(std::string_view line) {
 } // namespace
 
 IniFile::IniFile(std::string_view text) : lineEnd_("\n") {
-    if (text.find("\r\n") != std::string_view::npos)
-        lineEnd_ = "\r\n";
+    bool lineEndSeen = false;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+        // CR LF, a lone LF and a lone CR all end a line.
+        std::size_t length = text.find_first_of("\r\n");
+        if (length == std::string_view::npos) {
+            length = text.size();
+        } else {
+            const std::size_t endLength = text.substr(length, 2) == "\r\n" ? 2 : 1;
+            if (!lineEndSeen)
+                lineEnd_ = text.substr(length, endLength);
+            lineEndSeen = true;
+            length += endLength;
+        }
         lines_.emplace_back(text.substr(0, length));
         text.remove_prefix(length);
     }
@@ -68,8 +77,13 @@ IniFile IniFile::load(const std::string& path) {
 }
 
 bool IniFile::save(const std::string& path) const {
-    UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    return file.valid() && writeAll(file.get(), text()) && file.close() == 0;
+    // Not truncated before it is known to be a regular file, and opened
+    // without waiting: a FIFO with no reader would block the close for good.
+    UniqueFd file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    struct stat status {};
+    return file.valid() && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::ftruncate(file.get(), 0) == 0 && writeAll(file.get(), text()) && file.close() == 0;
 }
 
 std::string IniFile::text() const {

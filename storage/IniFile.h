@@ -14,9 +14,10 @@ class IniFile {
 public:
     explicit IniFile(std::string_view text = {});
 
-    // The file's settings; a missing or unreadable file has none.
+    // The file's settings; a missing or unreadable file, or anything that is
+    // not a regular file, has none.
     static IniFile load(const std::string& path);
-    // False when the file cannot be written.
+    // False when the file cannot be written or is not a regular file.
     bool save(const std::string& path) const;
 
     // The key's value, at most maxChars characters of it; empty when the
@@ -40,7 +41,8 @@ private:
     std::optional<std::size_t> findKey(Span span, std::string_view key) const;
     void insertLine(std::size_t at, std::string line);
 
-    // Each line keeps its own line end; the last may have none.
+    // Each line keeps its own line end; the last may have none. Added lines
+    // take the file's first line end.
     std::vector<std::string> lines_;
     std::string lineEnd_;
 };

@@ -2,6 +2,7 @@
 
 #include "FileError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,9 +44,7 @@ bool writeAll(int fd, std::string_view bytes) {
 bool copyContent(int fromFd, int toFd) {
     std::string buffer(1 << 20, '\0');
     for (;;) {
-        const ssize_t count = ::read(fromFd, buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR)
-            continue;
+        const long count = readSome(fromFd, buffer.data(), buffer.size());
         if (count <= 0)
             return count == 0;
         if (!writeAll(toFd, std::string_view(buffer.data(), static_cast<std::size_t>(count))))
@@ -53,21 +52,37 @@ bool copyContent(int fromFd, int toFd) {
     }
 }
 
-std::string readWholeFile(const std::string& path) {
-    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+OpenedFile openRegularFile(const std::string& path) {
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
     if (!file.valid() || ::fstat(file.get(), &status) != 0)
         throw FileError(ioErrorCannotOpen, path, errno);
+    if (S_ISDIR(status.st_mode))
+        throw FileError(ioErrorCannotOpen, path, EISDIR);
+    if (!S_ISREG(status.st_mode))
+        throw FileError(ioErrorCannotOpen, path, notRegularFile);
+    return {std::move(file), static_cast<std::size_t>(status.st_size)};
+}
 
-    // One read normally takes it all; the loop only matters for a file still growing.
-    std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');
+long readSome(int fd, char* into, std::size_t most) {
+    for (;;) {
+        const ssize_t count = ::read(fd, into, most);
+        if (count >= 0 || errno != EINTR)
+            return count;
+    }
+}
+
+std::string readWholeFile(const std::string& path) {
+    const OpenedFile file = openRegularFile(path);
+    // The size only guides the first read: a file that grew is still read to
+    // its end, and nothing is set aside for bytes that never come.
+    std::string content(std::min<std::size_t>(file.size, 1 << 20) + 1, '\0');
     std::size_t filled = 0;
     for (;;) {
         if (filled == content.size())
             content.resize(content.size() * 2);
-        const ssize_t count = ::read(file.get(), content.data() + filled, content.size() - filled);
-        if (count < 0 && errno == EINTR)
-            continue;
+        const long count =
+            readSome(file.fd.get(), content.data() + filled, content.size() - filled);
         if (count < 0)
             throw FileError(ioErrorCannotOpen, path, errno);
         if (count == 0)

@@ -30,6 +30,20 @@ bool writeAll(int fd, std::string_view bytes);
 // Copies the rest of one file into another; false with errno set.
 bool copyContent(int fromFd, int toFd);
 
-// The whole content of a file, read in one go with read access only.
+// A regular file opened for reading only, with its size at the time. Anything
+// else (a folder, a FIFO, a device, a link loop) is refused with FileError 103
+// and its reason, and is never waited on: a FIFO without a writer would block
+// an ordinary open for good.
+struct OpenedFile {
+    UniqueFd fd;
+    std::size_t size;
+};
+OpenedFile openRegularFile(const std::string& path);
+
+// Reads up to `most` bytes, going on after interruptions: their count, 0 at
+// the end, -1 with errno set on failure.
+long readSome(int fd, char* into, std::size_t most);
+
+// The whole content of a regular file, read with read access only.
 // FileError 103 when it cannot be opened or read.
 std::string readWholeFile(const std::string& path);

@@ -3,6 +3,7 @@
 #include "ShiftJisCut.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace {
@@ -60,16 +61,24 @@ void writeLongText(ByteWriter& out, std::string_view text) {
 void readGrid(ByteReader& in, CategoryTable& table) {
     const std::int32_t rows = in.int32();
     const std::int32_t columns = in.int32();
-    // Every row announced must fit in the bytes left before anything is resized.
-    const auto recordsAnnounced = std::int64_t{rows} * std::max(columns, 1);
-    if (rows < 0 || columns < 0 || columns > widestTable ||
+    // A table without columns stores no cell, so its row count could claim
+    // anything; every row announced must fit in the bytes left.
+    const auto recordsAnnounced = std::int64_t{rows} * columns;
+    if (rows < 0 || rows > INT_MAX - 5 || columns < 1 || columns > widestTable ||
         recordsAnnounced > static_cast<std::int64_t>(in.remaining() / smallestRecordSize))
         throw DamagedData();
-    table.setRowCount(rows < 15 ? 20 : rows + 5);
+    const int finalRowCount = rows < 15 ? 20 : rows + 5;
     table.setColumnCount(columns);
-    for (int row = 1; row <= rows; ++row)
+    for (int row = 1; row <= rows; ++row) {
+        // The rows grow with the cells really read, never ahead of them by
+        // more than double: a file may claim more than it holds.
+        if (row >= table.rowCount())
+            table.setRowCount(static_cast<int>(std::min<std::int64_t>(
+                finalRowCount, std::max<std::int64_t>(2 * std::int64_t{row}, 20))));
         for (int column = 0; column < columns; ++column)
             table.setCell(column, row, readText(in));
+    }
+    table.setRowCount(finalRowCount);
 }
 
 void writeGrid(ByteWriter& out, const CategoryTable& table) {

@@ -50,6 +50,10 @@ TEST(LastUsedRow, CountsEveryColumnAndEveryRowIncludingHeadings) {
     EXPECT_EQ(lastUsedRow(row7), 7);
 
     EXPECT_EQ(lastUsedRow(tableWith({}, 12)), 11);
+
+    CategoryTable noColumns = tableWith({}, 24);
+    noColumns.setColumnCount(0);
+    EXPECT_EQ(lastUsedRow(noColumns), 0) << "a table without columns holds no row";
 }
 
 TEST(FindRowByText, GivesTheFirstMatchingRowOrZero) {

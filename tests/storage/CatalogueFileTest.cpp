@@ -2,6 +2,7 @@
 #include "CatalogueSave.h"
 #include "ListTool.h"
 
+#include "ReaderChecks.h"
 #include "StorageTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -129,5 +130,33 @@ TEST_F(CatalogueFile, MarkersAndFixedNumbersAreSkippedUnread) {
     Catalogue catalogue;
     EXPECT_EQ(LoadOutcome::Read, readCatalogue(odd, catalogue).outcome);
     EXPECT_EQ(1, catalogue.cardList.count());
+}
+
+// A catalogue far larger than one read piece, so that records straddle pieces.
+std::string manyCardFile() {
+    Catalogue catalogue;
+    fillSampleCatalogue(catalogue);
+    for (int card = 0; card < 3000; ++card) {
+        newCard(catalogue.cardList);
+        catalogue.cardList.item(card + 2)->Memo = std::string(static_cast<std::size_t>(card), 'm');
+    }
+    return catalogueBytes(catalogue);
+}
+
+TEST_F(CatalogueFile, AFileReadInAnyPiecesReadsAsAWhole) {
+    const std::string bytes = manyCardFile();
+    ASSERT_GT(bytes.size(), 1u << 20);
+    for (const std::size_t pieceSize : {1, 3, 4000, 70000}) {
+        SCOPED_TRACE(pieceSize);
+        Catalogue catalogue;
+        EXPECT_EQ(LoadOutcome::Read, readInPieces(bytes, pieceSize, catalogue).outcome);
+        EXPECT_EQ(bytes, catalogueBytes(catalogue));
+    }
+
+    const std::string path = folder.file("many.vrd");
+    writeFileBytes(path, bytes);
+    Catalogue catalogue;
+    EXPECT_EQ(LoadOutcome::Read, loadCatalogue(path, catalogue).outcome);
+    EXPECT_EQ(bytes, catalogueBytes(catalogue));
 }
 } // namespace

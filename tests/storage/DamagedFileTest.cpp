@@ -64,28 +64,21 @@ std::string float64Bytes(double value) {
            int32Bytes(static_cast<std::int32_t>(bits >> 32));
 }
 
-std::string records(std::initializer_list<std::string_view> texts) {
-    std::string bytes;
-    for (std::string_view text : texts)
-        bytes += textRecord(text);
-    return bytes;
-}
-
 // A small, sound file, piece by piece, for the cases to spoil one piece.
 struct FilePieces {
     std::string header = int32Bytes(10) + float64Bytes(45000) + std::string(1, '\3');
-    std::string mainTable = int32Bytes(1) + int32Bytes(6) + records({"JK", "", "", "", "", ""});
+    std::string mainTable = int32Bytes(1) + int32Bytes(6) + textRecords({"JK", "", "", "", "", ""});
     std::string expTable = int32Bytes(0) + int32Bytes(6);
     std::string user = textRecord("user");
     std::string markers =
-        records({"m1", "m2", "m3"}) + int32Bytes(10) + int32Bytes(10) + int32Bytes(10);
+        textRecords({"m1", "m2", "m3"}) + int32Bytes(10) + int32Bytes(10) + int32Bytes(10);
     std::string count = int32Bytes(2);
     std::string firstCardStart =
-        records({"coat", "", "", "", "", "", "", "", "7", "", "", "", "", "", "", "", "", ""});
+        textRecords({"coat", "", "", "", "", "", "", "", "7", "", "", "", "", "", "", "", "", ""});
     std::string memo = textRecord("memo");
-    std::string firstCardEnd = records({"", "", "", ""});
-    std::string secondCard = records({"shirt", "", "", "", "", "", "", "", "8", "", "", "",
-                                      "",      "", "", "", "", "", "", "", "",  "", ""});
+    std::string firstCardEnd = textRecords({"", "", "", ""});
+    std::string secondCard = textRecords({"shirt", "", "", "", "", "", "", "", "8", "", "", "",
+                                          "",      "", "", "", "", "", "", "", "",  "", ""});
 
     std::string bytes() const {
         return header + mainTable + expTable + user + markers + count + firstCardStart + memo +

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
 namespace {
 struct ReadCase {
     const char* name;
@@ -22,6 +26,8 @@ TEST(IniFile, ReadsValuesTheWayTheProfileCallsDo) {
         {"blanks around names and values", "  [ Form ]  \n\t Left \t=  300  \n", "Left", all,
          "300"},
         {"line ends CR LF", "[Form]\r\nLeft=300\r\nTop=5\r\n", "Left", all, "300"},
+        {"line ends CR alone", "[Form]\rTop=5\rLeft=300\r", "Left", all, "300"},
+        {"line ends mixed", "[Other]\rLeft=1\n[Form]\r\nTop=5\rLeft=300", "Left", all, "300"},
         {"no line end at the end", "[Form]\nLeft=300", "Left", all, "300"},
         {"key of another section", "[Other]\nLeft=5\n[Form]\nTop=1\n", "Left", all, ""},
         {"first section of that name", "[Form]\nLeft=1\n[Form]\nLeft=2\n", "Left", all, "1"},
@@ -56,6 +62,10 @@ TEST(IniFile, WritingAKeyLeavesEveryOtherLineAsItWas) {
         {"section added in the file's line ends", "[Other]\r\nx=y\r\n", "Top",
          "[Other]\r\nx=y\r\n[Form]\r\nTop=20\r\n"},
         {"empty file", "", "Top", "[Form]\nTop=20\n"},
+        {"lone CR line ends kept", "[Form]\rTop=2\rLeft=1\r", "Top", "[Form]\rTop=20\rLeft=1\r"},
+        {"key added with the file's first line end", "[Form]\rLeft=1\r\n", "Top",
+         "[Form]\rLeft=1\r\nTop=20\r"},
+        {"file ending in a lone CR", "[Form]\r\nLeft=1\r", "Top", "[Form]\r\nLeft=1\rTop=20\r\n"},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,6 +88,7 @@ TEST(FormPosition, MissingOrUnusableValuesGiveTheirDefaults) {
         {"[Form]\nLeft=1234567\nTop=-1234567\n", {123456, -12345, 440, 680}},
         {"[Form]\nLeft=abc\nTop=12px\nHeight=\nWidth=+-5\n", {10, 10, 440, 680}},
         {"[Form]\nLeft=--5\nTop= 42 \nHeight=1e3\nWidth=0x10\n", {10, 42, 440, 680}},
+        {"[Form]\rLeft=300\rTop=40\rHeight=500\rWidth=700\r", {300, 40, 500, 700}},
     };
     TempFolder folder;
     for (const PlacementCase& c : cases) {
@@ -102,5 +113,38 @@ TEST(FormPosition, SavedPlacementReadsBackAndKeepsTheRestOfTheFile) {
     EXPECT_EQ((FormPlacement{-5, 600, 480, 800}), loadFormPosition(path));
 
     saveFormPosition(folder.file("missing/settings.ini"), {1, 2, 3, 4}); // ignored silently
+
+    writeFileBytes(path, "[Form]\rLeft=1\rTop=2\r");
+    saveFormPosition(path, {5, 6, 7, 8});
+    EXPECT_EQ("[Form]\rLeft=5\rTop=6\rHeight=7\rWidth=8\r", readFileBytes(path))
+        << "one section, in the file's own line ends";
+}
+
+struct SpecialFileCase {
+    const char* name;
+    std::function<void(const std::string&)> make;
+};
+
+TEST(FormPosition, ASettingsFileThatIsNoRegularFileIsNeitherWaitedOnNorReplaced) {
+    const SpecialFileCase cases[] = {
+        {"FIFO", [](const std::string& path) { ASSERT_EQ(0, ::mkfifo(path.c_str(), 0600)); }},
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"link loop",
+         [](const std::string& path) { std::filesystem::create_symlink("settings.ini", path); }},
+    };
+    for (const SpecialFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.file("settings.ini");
+        c.make(path);
+        const auto kind = std::filesystem::symlink_status(path).type();
+
+        const auto placement = answerOfChild([&] {
+            saveFormPosition(path, {1, 2, 3, 4});
+            return loadFormPosition(path) == FormPlacement() ? "defaults" : "read";
+        });
+        EXPECT_EQ("defaults", placement.value_or("waited on the settings file"));
+        EXPECT_EQ(kind, std::filesystem::symlink_status(path).type()) << "left as it was";
+    }
 }
 } // namespace

@@ -121,9 +121,33 @@ TEST(TableBlocks, RowCountIsTheLargerOfTwentyAndNPlusFive) {
     }
 }
 
+TEST(TableBlocks, RowsBeyondTheTableGrowItAsTheyAreRead) {
+    CategoryTable table;
+    const std::string block =
+        int32Bytes(100) + int32Bytes(3) + emptyRecords(99 * 3) + textRecords({"a", "b", "c"});
+    ByteReader in(block);
+    readGrid(in, table);
+    EXPECT_EQ(105, table.rowCount());
+    EXPECT_EQ(3, table.columnCount());
+    EXPECT_EQ("c", table.cell(2, 100));
+
+    // Longer texts end the bytes inside row 61, though 100 rows of empty
+    // texts would have fitted: the rows read so far stay.
+    std::string cutBlock = int32Bytes(100) + int32Bytes(3);
+    for (int cell = 0; cell < 60 * 3; ++cell)
+        cutBlock += textRecord("abcdefghij");
+    cutBlock += textRecord("abc");
+    ByteReader cut(cutBlock);
+    CategoryTable partial;
+    EXPECT_THROW(readGrid(cut, partial), DamagedData);
+    EXPECT_GE(partial.rowCount(), 61);
+    EXPECT_EQ("abcdefghij", partial.cell(2, 60));
+}
+
 TEST(TableBlocks, AbsurdCountsAreDamageAndLeaveTheTableAlone) {
     const std::pair<int, int> cases[] = {
         {-1, 6}, {1, -6}, {0, 1000000}, {INT_MAX, 6}, {1, INT_MAX}, {1 << 20, 0}, {2, 6},
+        {0, 0},  {1, 0},  {5000000, 0}, {INT_MIN, 6}, {1, INT_MIN}, {0, 101},
     };
     for (const auto& [rows, columns] : cases) {
         SCOPED_TRACE(testing::Message() << rows << " rows, " << columns << " columns");

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
 #include <iterator>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +43,13 @@ std::string int32Bytes(std::int32_t value) {
 std::string textRecord(std::string_view text) {
     return int32Bytes(static_cast<std::int32_t>(text.size() + 1)) + std::string(text) +
            std::string(1, '\0');
+}
+
+std::string textRecords(std::initializer_list<std::string_view> texts) {
+    std::string bytes;
+    for (std::string_view text : texts)
+        bytes += textRecord(text);
+    return bytes;
 }
 
 TempFolder::TempFolder() : TempFolder(std::filesystem::temp_directory_path().string()) {}
@@ -130,6 +140,44 @@ void expectSameCards(const CardList& expected, const CardList& actual) {
             EXPECT_EQ((*expected.item(i)).*cardFieldsByIndex[field],
                       (*actual.item(i)).*cardFieldsByIndex[field])
                 << "card " << i << ", field " << field;
+}
+
+std::optional<std::string> answerOfChild(const std::function<std::string()>& work, int seconds) {
+    int channel[2];
+    if (::pipe(channel) != 0)
+        throw std::runtime_error("pipe failed");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        // A length first, so that a child that dies half-way gives no answer.
+        const std::string answer = work();
+        const std::string message = std::to_string(answer.size()) + "\n" + answer;
+        [[maybe_unused]] const auto written = ::write(channel[1], message.data(), message.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string message;
+    pollfd ready{channel[0], POLLIN, 0};
+    char piece[4096];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) != 1)
+            break;
+        const ssize_t count = ::read(channel[0], piece, sizeof piece);
+        if (count <= 0)
+            break;
+        message.append(piece, static_cast<std::size_t>(count));
+    }
+    ::close(channel[0]);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const std::size_t newline = message.find('\n');
+    if (newline == std::string::npos ||
+        message.size() - newline - 1 != std::stoul(message.substr(0, newline)))
+        return std::nullopt;
+    return message.substr(newline + 1);
 }
 
 void PrintTo(const FormPlacement& placement, std::ostream* out) {

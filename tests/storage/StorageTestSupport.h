@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,7 @@ void writeFileBytes(const std::string& path, std::string_view bytes);
 // File pieces spelt out independently of the writer under test.
 std::string int32Bytes(std::int32_t value);
 std::string textRecord(std::string_view text);
+std::string textRecords(std::initializer_list<std::string_view> texts);
 
 // A fresh folder under the system's temporary folder, or under another folder
 // given, removed with all it holds.
@@ -72,6 +74,12 @@ void fillSampleCatalogue(Catalogue& catalogue);
 
 // Shows a placement in a failed expectation as "left, top, height, width".
 void PrintTo(const FormPlacement& placement, std::ostream* out);
+
+// Runs the work in a child process and gives the text it answers; nothing when
+// no answer came within the seconds given, or the child died first. A child
+// that hangs is killed, so that the test fails instead of hanging.
+std::optional<std::string> answerOfChild(const std::function<std::string()>& work,
+                                         int seconds = 10);
 
 // Compares cards field by field.
 void expectSameCards(const CardList& expected, const CardList& actual);

@@ -1,0 +1,36 @@
+// The inputs on which fuzzing once found a fault, kept under fuzz/regressions,
+// must pass the fuzz targets' checks for good; so must the fixtures.
+#include "ReaderChecks.h"
+
+#include "StorageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+std::vector<std::string> keptInputs(const std::string& target) {
+    std::vector<std::string> paths;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(VARDEL_REGRESSIONS_DIR) + "/" + target))
+        if (entry.path().filename() != ".keep")
+            paths.push_back(entry.path().string());
+    return paths;
+}
+
+TEST(ReaderRegressions, CatalogueInputsPassTheReaderChecks) {
+    std::vector<std::string> paths = keptInputs("catalogue");
+    paths.push_back(fixturePath("sample.vrd"));
+    paths.push_back(fixturePath("empty.vrd"));
+    for (const std::string& path : paths)
+        EXPECT_EQ("", catalogueReaderFault(readFileBytes(path))) << path;
+}
+
+TEST(ReaderRegressions, SettingsInputsPassTheReaderChecks) {
+    for (const std::string& path : keptInputs("settings"))
+        EXPECT_EQ("", settingsReaderFault(readFileBytes(path))) << path;
+    for (const char* text : {"", "[Form]\rLeft=1\r", "[Form]\r\nTop=2", "[Other]\nx=1\n[Form"})
+        EXPECT_EQ("", settingsReaderFault(text)) << text;
+}
+} // namespace
