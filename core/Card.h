@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 
 // One garment. Every text holds Shift-JIS (CP932) bytes exactly as the user
 // or the data file gave them; an empty text and an absent one are the same.
+// What the catalogue does with each field is described in CardFields.h.
 struct TCard {
     std::string Name;
     std::string Number;
@@ -34,13 +34,3 @@ struct TCard {
 
 // Lists share cards; a card lives while any list refers to it.
 using CardRef = std::shared_ptr<TCard>;
-
-inline constexpr int cardFieldCount = 23;
-
-// The fields by their index, in declared order.
-inline constexpr std::array<std::string TCard::*, cardFieldCount> cardFieldsByIndex = {
-    &TCard::Name,    &TCard::Number,     &TCard::ID,        &TCard::Kind,   &TCard::Season,
-    &TCard::Storage, &TCard::Status,     &TCard::Obtain,    &TCard::Brand,  &TCard::Material,
-    &TCard::Rank,    &TCard::Price,      &TCard::Cleaning,  &TCard::Cteg1,  &TCard::Cteg2,
-    &TCard::Memo,    &TCard::ObtainDate, &TCard::ImageFile, &TCard::Extra1, &TCard::Extra2,
-    &TCard::Extra3,  &TCard::Extra4,     &TCard::Extra5};

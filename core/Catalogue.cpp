@@ -36,11 +36,9 @@ int Catalogue::copyCardOnView(int sourceIndex) {
     const CardRef source = dispList.item(sourceIndex);
     newCard(cardList);
     const CardRef& copy = cardList.item(cardList.count() - 1);
-    for (auto field :
-         {&TCard::Name, &TCard::Kind, &TCard::Season, &TCard::Storage, &TCard::Status,
-          &TCard::Obtain, &TCard::Brand, &TCard::Material, &TCard::Rank, &TCard::Cteg1,
-          &TCard::Cteg2, &TCard::ObtainDate, &TCard::Price, &TCard::Cleaning, &TCard::Memo})
-        (*copy).*field = (*source).*field;
+    for (const CardField& field : cardFields)
+        if (field.copied)
+            (*copy).*field.member = (*source).*field.member;
     dispList.append(copy);
     return dispList.count() - 1;
 }
@@ -53,7 +51,7 @@ void Catalogue::makeNew() {
     clearCatalogue(cardList, dispList);
 }
 
-void Catalogue::pickUp(const std::array<std::string, 8>& conditions) {
+void Catalogue::pickUp(const SelectorConditions& conditions) {
     copyList(cardList, dispList);
     for (int sel = 0; sel < static_cast<int>(conditions.size()); ++sel)
         selectCondition(dispList, conditions[static_cast<std::size_t>(sel)], sel);

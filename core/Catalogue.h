@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardFields.h"
 #include "CardList.h"
 #include "CategoryTable.h"
 
@@ -43,9 +44,12 @@ public:
     // Empties both lists; tables, user name and file values stay.
     void makeNew();
 
+    // One condition per field selector, indexed by the selector.
+    using SelectorConditions = std::array<std::string, selectorCount>;
+
     // The view rebuilt from the catalogue and narrowed by each non-empty
-    // condition, indexed by field selector 0 to 7.
-    void pickUp(const std::array<std::string, 8>& conditions);
+    // condition.
+    void pickUp(const SelectorConditions& conditions);
 
     // The display selector: every card, or (unless the first entry "show all"
     // is chosen) the cards whose kind equals the selector's text.

@@ -5,26 +5,9 @@ const std::string emptyText;
 }
 
 std::string TCard::*selectedField(int selector) {
-    switch (selector) {
-    case selector::kind:
-        return &TCard::Kind;
-    case selector::season:
-        return &TCard::Season;
-    case selector::rank:
-        return &TCard::Rank;
-    case selector::storage:
-        return &TCard::Storage;
-    case selector::brand:
-        return &TCard::Brand;
-    case selector::status:
-        return &TCard::Status;
-    case selector::cteg1:
-        return &TCard::Cteg1;
-    case selector::cteg2:
-        return &TCard::Cteg2;
-    default:
+    if (selector < 0 || selector >= selectorCount)
         return nullptr;
-    }
+    return fieldsBySelector[static_cast<std::size_t>(selector)]->member;
 }
 
 const std::string& getSortText(const TCard& card, int selector) {

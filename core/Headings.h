@@ -22,16 +22,11 @@ inline constexpr std::array<std::string_view, 6> extendedTable = {
     "\x95\xaa\x97\xde\x82\x50",
     "\x95\xaa\x97\xde\x82\x51"};
 
-// No., 品　名, 種　別, 季節, ランク, 保管場所, ブランド
-inline constexpr std::array<std::string_view, 7> resultList = {"No.",
-                                                               "\x95\x69\x81\x40\x96\xbc",
-                                                               "\x8e\xed\x81\x40\x95\xca",
-                                                               "\x8b\x47\x90\xdf",
-                                                               "\x83\x89\x83\x93\x83\x4e",
-                                                               "\x95\xdb\x8a\xc7\x8f\xea\x8f\x8a",
-                                                               "\x83\x75\x83\x89\x83\x93\x83\x68"};
-
-inline constexpr std::array<int, 7> resultListColumnWidths = {40, 100, 100, 100, 100, 100, 100};
+// The result list's first column numbers its rows; the field columns take
+// their headings from the field table.
+inline constexpr std::string_view resultListNumber = "No.";
+inline constexpr int resultListNumberWidth = 40;
+inline constexpr int resultListFieldWidth = 100;
 
 } // namespace headings
 

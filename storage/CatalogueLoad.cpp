@@ -1,6 +1,6 @@
 #include "CatalogueLoad.h"
 
-#include "CardBlock.h"
+#include "CardFields.h"
 #include "FileError.h"
 #include "ListTool.h"
 #include "PosixFile.h"
@@ -22,11 +22,11 @@ void readCards(ByteReader& in, CardList& cardList) {
     newCard(cardList);
     for (std::int64_t i = 1; i <= count; ++i) {
         TCard& card = *cardList.item(i - 1);
-        for (const CardRecord& record : cardBlock) {
-            if (record.isLongText)
-                readLongTextInto(in, card.*record.field);
+        for (const CardField* field : fieldsInFileOrder) {
+            if (field->isLongText)
+                readLongTextInto(in, card.*field->member);
             else
-                readTextInto(in, card.*record.field);
+                readTextInto(in, card.*field->member);
         }
         if (i < count)
             newCard(cardList);

@@ -1,7 +1,7 @@
 #include "CatalogueSave.h"
 
 #include "Backups.h"
-#include "CardBlock.h"
+#include "CardFields.h"
 #include "PendingFile.h"
 #include "Records.h"
 
@@ -34,9 +34,9 @@ void writeCatalogue(ByteWriter& out, const Catalogue& catalogue) {
         out.int32(fixedNumber);
     out.int32(catalogue.cardList.count());
     for (const auto& card : catalogue.cardList)
-        for (const CardRecord& record : cardBlock) {
-            const std::string& text = (*card).*record.field;
-            if (record.isLongText)
+        for (const CardField* field : fieldsInFileOrder) {
+            const std::string& text = (*card).*field->member;
+            if (field->isLongText)
                 writeLongText(out, text);
             else
                 writeText(out, text);

@@ -3,17 +3,15 @@
 #include "ByteReader.h"
 #include "ByteWriter.h"
 #include "CategoryTable.h"
+#include "RecordLimits.h"
 
 #include <string>
 #include <string_view>
 
 // The records of the catalogue file. A text record is an int32 L (the text's
-// bytes + 1), the bytes and one zero byte; it holds at most 255 bytes, the
-// long text record of the memo at most 4000. Readers raise DamagedData on a
-// record that ends early or that no writer makes.
-
-inline constexpr std::size_t textRecordLimit = 255;
-inline constexpr std::size_t longTextRecordLimit = 4000;
+// bytes + 1), the bytes and one zero byte, at most textRecordLimit bytes; the
+// long text record of the memo holds at most longTextRecordLimit. Readers
+// raise DamagedData on a record that ends early or that no writer makes.
 
 // The smallest record: a length and a single zero byte.
 inline constexpr std::size_t smallestRecordSize = 5;

@@ -1,6 +1,6 @@
 #include "VardelMain.h"
 
-#include "BoxBytes.h"
+#include "FieldBoxes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,41 +10,6 @@
 #include <QTabWidget>
 
 namespace {
-
-// The card page's text fields with their boxes, in the order they are filled.
-template <typename Form> auto textFields(Form& form) {
-    return std::to_array<std::pair<std::string TCard::*, QWidget*>>({
-        {&TCard::Name, form.editName},
-        {&TCard::Kind, form.cmbKind},
-        {&TCard::Season, form.cmbSeason},
-        {&TCard::Storage, form.cmbStorage},
-        {&TCard::Status, form.cmbStatus},
-        {&TCard::Obtain, form.cmbObtain},
-        {&TCard::Brand, form.cmbBrand},
-        {&TCard::Material, form.cmbMaterial},
-        {&TCard::Number, form.editNumber},
-        {&TCard::ID, form.editID},
-        {&TCard::Rank, form.cmbRank},
-        {&TCard::Cteg1, form.cmbCteg1},
-        {&TCard::Cteg2, form.cmbCteg2},
-        {&TCard::ObtainDate, form.editObtainDate},
-        {&TCard::Price, form.editPrice},
-        {&TCard::Cleaning, form.editCleaning},
-    });
-}
-
-void fillBox(QWidget* box, const std::string& bytes) {
-    if (auto* combo = qobject_cast<QComboBox*>(box))
-        setBoxBytes(combo, bytes);
-    else
-        setBoxBytes(static_cast<QLineEdit*>(box), bytes);
-}
-
-std::string readBox(const QWidget* box) {
-    if (auto* combo = qobject_cast<const QComboBox*>(box))
-        return boxBytes(combo);
-    return boxBytes(static_cast<const QLineEdit*>(box));
-}
 
 // A tick at every position while ticks stand at least three pixels apart;
 // beyond that every n-th, so a large view paints no more ticks than a small one.
@@ -60,9 +25,8 @@ void TForm1::dispMain(int index) {
     if (index < 0 || index >= view.count())
         return;
     const CardRef card = view.item(index);
-    for (const auto& [field, box] : textFields(*this))
-        fillBox(box, (*card).*field);
-    setMemoBytes(Memo1, card->Memo);
+    for (const auto& [field, box] : fieldBoxes_)
+        fillFieldBox(box, (*card).*field->member);
     dispImage(card->ImageFile);
     state_.currentIndex = index;
     shownCard_ = card;
@@ -90,9 +54,8 @@ void TForm1::copyDispToList() {
     if (!stillOnView && state_.cardList.indexOf(shownCard_) < 0)
         return;
     TCard& card = *shownCard_;
-    for (const auto& [field, box] : textFields(*this))
-        card.*field = readBox(box);
-    card.Memo = memoBytes(Memo1);
+    for (const auto& [field, box] : fieldBoxes_)
+        card.*field->member = fieldBoxBytes(box);
 }
 
 void TForm1::dispImage(const std::string&) {
@@ -101,9 +64,8 @@ void TForm1::dispImage(const std::string&) {
 
 // The page after the last card of the view went: nothing left to show.
 void TForm1::clearCardPage() {
-    for (const auto& [field, box] : textFields(*this))
-        fillBox(box, {});
-    setMemoBytes(Memo1, {});
+    for (const auto& [field, box] : fieldBoxes_)
+        fillFieldBox(box, {});
     Image1->hide();
     pnlNodeCnt->clear();
     const QSignalBlocker blocker(TrackBar1);
@@ -115,9 +77,8 @@ void TForm1::clearCardPage() {
 
 // Boxes with no card behind them would take typing that no card keeps.
 void TForm1::enableCardBoxes(bool cardShown) {
-    for (const auto& [field, box] : textFields(*this))
+    for (const auto& [field, box] : fieldBoxes_)
         box->setEnabled(cardShown);
-    Memo1->setEnabled(cardShown);
     cmbColor->setEnabled(cardShown);
     noCardHint->setVisible(!cardShown);
 }

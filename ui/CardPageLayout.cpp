@@ -1,5 +1,6 @@
 #include "VardelMain.h"
 
+#include "Cp932.h"
 #include "LayoutHelpers.h"
 
 #include <QBoxLayout>
@@ -37,7 +38,19 @@ int rowY(int row) {
     return firstRowY + rowStep * (row - 1);
 }
 
+QString headingOf(std::string TCard::*member) {
+    return fromCp932(std::string(fieldOf(member)->heading));
+}
+
 } // namespace
+
+// The box takes the field's name and shows and stores that field.
+template <typename Box> Box* TForm1::bindFieldBox(std::string TCard::*member, Box* box) {
+    const CardField* field = fieldOf(member);
+    box->setObjectName(QString::fromLatin1(field->boxName));
+    fieldBoxes_.push_back({field, box});
+    return box;
+}
 
 void TForm1::buildCardPage() {
     QVBoxLayout* pageLayout = tightColumn(TabInput);
@@ -108,7 +121,7 @@ void TForm1::buildCardPage() {
     QVBoxLayout* rightLayout = tightColumn(panel5);
     rightLayout->setContentsMargins(1, 1, 1, 1);
     QFrame* pnlMainRight = addFixedPanel(rightLayout, panel5, Bevel::None, 296);
-    Memo1 = new QPlainTextEdit(panel5);
+    Memo1 = bindFieldBox(&TCard::Memo, new QPlainTextEdit(panel5));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
@@ -120,30 +133,34 @@ void TForm1::buildCardPage() {
         labelLeftOf(control, label);
         return control;
     };
-    auto edit = [&](int x, int row, int width, const QString& label) {
-        return field(new QLineEdit(pnlMainRight), x, row, width, label);
+    auto fieldBox = [&](std::string TCard::*member, auto* box, int x, int row, int width) {
+        return field(bindFieldBox(member, box), x, row, width, headingOf(member));
     };
-    auto combo = [&](int x, int row, int width, const QString& label) {
-        return field(makeChoiceBox(pnlMainRight), x, row, width, label);
+    auto edit = [&](std::string TCard::*member, int x, int row, int width) {
+        return fieldBox(member, new QLineEdit(pnlMainRight), x, row, width);
     };
-    editName = edit(leftColumnX, 1, wideFieldWidth, tr("品名"));
-    editNumber = edit(rightColumnX, 1, fieldWidth, tr("通し番号"));
-    cmbKind = combo(leftColumnX, 2, wideFieldWidth, tr("種別"));
-    editID = edit(rightColumnX, 2, fieldWidth, tr("識別番号"));
-    cmbSeason = combo(leftColumnX, 3, fieldWidth, tr("季節"));
-    cmbRank = combo(rightColumnX, 3, fieldWidth, tr("ランク"));
-    cmbStorage = combo(leftColumnX, 4, fieldWidth, tr("保管場所"));
-    cmbCteg1 = combo(rightColumnX, 4, fieldWidth, tr("分類１"));
-    cmbColor = combo(leftColumnX, 5, fieldWidth, tr("色、柄"));
-    cmbCteg2 = combo(rightColumnX, 5, fieldWidth, tr("分類２"));
-    cmbStatus = combo(leftColumnX, 6, fieldWidth, tr("ステータス"));
-    editObtainDate = edit(rightColumnX, 6, fieldWidth, tr("入手時期"));
-    cmbObtain = combo(leftColumnX, 7, fieldWidth, tr("入手方法"));
-    editPrice = edit(rightColumnX, 7, fieldWidth, tr("価格"));
-    cmbBrand = combo(leftColumnX, 8, fieldWidth, tr("ブランド"));
-    editCleaning = edit(rightColumnX, 8, fieldWidth, tr("クリーニング代"));
-    cmbMaterial = combo(leftColumnX, 9, fieldWidth, tr("素材"));
-    labelAt(pnlMainRight, tr("メモ"), 8, 276, Memo1);
+    auto combo = [&](std::string TCard::*member, int x, int row, int width) {
+        return fieldBox(member, makeChoiceBox(pnlMainRight), x, row, width);
+    };
+    editName = edit(&TCard::Name, leftColumnX, 1, wideFieldWidth);
+    editNumber = edit(&TCard::Number, rightColumnX, 1, fieldWidth);
+    cmbKind = combo(&TCard::Kind, leftColumnX, 2, wideFieldWidth);
+    editID = edit(&TCard::ID, rightColumnX, 2, fieldWidth);
+    cmbSeason = combo(&TCard::Season, leftColumnX, 3, fieldWidth);
+    cmbRank = combo(&TCard::Rank, rightColumnX, 3, fieldWidth);
+    cmbStorage = combo(&TCard::Storage, leftColumnX, 4, fieldWidth);
+    cmbCteg1 = combo(&TCard::Cteg1, rightColumnX, 4, fieldWidth);
+    // The colour is offered but kept in no field.
+    cmbColor = field(makeChoiceBox(pnlMainRight), leftColumnX, 5, fieldWidth, tr("色、柄"));
+    cmbCteg2 = combo(&TCard::Cteg2, rightColumnX, 5, fieldWidth);
+    cmbStatus = combo(&TCard::Status, leftColumnX, 6, fieldWidth);
+    editObtainDate = edit(&TCard::ObtainDate, rightColumnX, 6, fieldWidth);
+    cmbObtain = combo(&TCard::Obtain, leftColumnX, 7, fieldWidth);
+    editPrice = edit(&TCard::Price, rightColumnX, 7, fieldWidth);
+    cmbBrand = combo(&TCard::Brand, leftColumnX, 8, fieldWidth);
+    editCleaning = edit(&TCard::Cleaning, rightColumnX, 8, fieldWidth);
+    cmbMaterial = combo(&TCard::Material, leftColumnX, 9, fieldWidth);
+    labelAt(pnlMainRight, headingOf(&TCard::Memo), 8, 276, Memo1);
 
     QWidget* tabOrder[] = {btnReadImage,   TrackBar1,    btnAddNew, btnCopyCurrent, cmbDisplay,
                            cmbKind,        editName,     cmbRank,   cmbSeason,      cmbStorage,

@@ -1,6 +1,6 @@
 #include "VardelMain.h"
 
-#include "BoxState.h"
+#include "FieldBoxes.h"
 #include "InputGuard.h"
 #include "ResultListView.h"
 
@@ -40,13 +40,11 @@ void TForm1::connectCardPage() {
     connect(cmbKind, &QComboBox::activated, this, &TForm1::cmbKindChange);
     connect(cmbKind->lineEdit(), &QLineEdit::textEdited, this, &TForm1::cmbKindChange);
 
-    for (QLineEdit* box :
-         {editName, editNumber, editID, editObtainDate, editPrice, editCleaning, editUser})
-        guardInput(box, textRecordMaxBytes);
-    for (QComboBox* box : {cmbKind, cmbSeason, cmbStorage, cmbStatus, cmbObtain, cmbBrand,
-                           cmbMaterial, cmbRank, cmbCteg1, cmbCteg2, cmbColor, cmbDisplay})
-        guardInput(box, textRecordMaxBytes);
-    guardInput(Memo1, memoRecordMaxBytes);
+    for (const auto& [field, box] : fieldBoxes_)
+        guardFieldBox(box, recordLimit(*field));
+    guardInput(editUser, textRecordLimit);
+    for (QComboBox* box : {cmbColor, cmbDisplay})
+        guardInput(box, textRecordLimit);
 }
 
 void TForm1::connectSearchPage() {
@@ -62,7 +60,7 @@ void TForm1::connectSearchPage() {
             [this](int row) { gridListChooseRow(row + 1); });
     for (QComboBox* box :
          {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4, cmbCond5, cmbCond6, cmbCond7, cmbCond8})
-        guardInput(box, textRecordMaxBytes);
+        guardInput(box, textRecordLimit);
 }
 
 // The delete button acts when any mouse button is released on it.

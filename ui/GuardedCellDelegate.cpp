@@ -2,6 +2,7 @@
 
 #include "BoxState.h"
 #include "InputGuard.h"
+#include "RecordLimits.h"
 
 #include <QLineEdit>
 
@@ -9,6 +10,6 @@ QWidget* GuardedCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
                                            const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor))
-        guardInput(line, textRecordMaxBytes);
+        guardInput(line, textRecordLimit);
     return editor;
 }

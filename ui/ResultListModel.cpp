@@ -6,12 +6,6 @@
 #include <QApplication>
 #include <QPalette>
 
-namespace {
-std::string TCard::*const shownFields[ResultListModel::columns] = {
-    nullptr,      &TCard::Name,    &TCard::Kind, &TCard::Season,
-    &TCard::Rank, &TCard::Storage, &TCard::Brand};
-}
-
 ResultListModel::ResultListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ResultListModel::rebuild(const CardList& view) {
@@ -65,14 +59,18 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     const TCard& card = *shown_.item(index.row());
-    return fromCp932(card.*shownFields[index.column()]);
+    return fromCp932(card.*resultListFields[static_cast<std::size_t>(index.column() - 1)]->member);
 }
 
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= columns)
         return {};
-    return fromCp932(std::string(headings::resultList[static_cast<std::size_t>(section)]));
+    const std::string_view heading =
+        section == numberColumn
+            ? headings::resultListNumber
+            : resultListFields[static_cast<std::size_t>(section - 1)]->listHeading;
+    return fromCp932(std::string(heading));
 }
 
 // The number column is a heading: neither the mouse nor the keys of the view

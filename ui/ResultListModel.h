@@ -1,11 +1,12 @@
 #pragma once
 
+#include "CardFields.h"
 #include "CardList.h"
 
 #include <QAbstractTableModel>
 
 // The search page's result list over the cards on view: column 0 numbers the
-// rows, columns 1 to 6 show name, kind, season, rank, storage place and brand.
+// rows, the others show the fields the field table gives a column.
 //
 // A rebuild costs nothing per card while the view holds the same cards (one
 // changed range); only a changed view is copied. Rows are added or removed at
@@ -15,7 +16,7 @@ class ResultListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    static constexpr int columns = 7;
+    static constexpr int columns = 1 + resultListFieldCount;
     static constexpr int numberColumn = 0;
 
     explicit ResultListModel(QObject* parent = nullptr);

@@ -28,7 +28,7 @@ void TForm1::dispListGrid() {
     }
 }
 
-std::array<QComboBox*, 8> TForm1::conditionBoxesBySelector() const {
+std::array<QComboBox*, selectorCount> TForm1::conditionBoxesBySelector() const {
     return {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4, cmbCond5, cmbCond6, cmbCond7};
 }
 
@@ -40,7 +40,7 @@ void TForm1::btnDispAllClick() {
 }
 
 void TForm1::btnPickUpClick() {
-    std::array<std::string, 8> conditions;
+    Catalogue::SelectorConditions conditions;
     const auto boxes = conditionBoxesBySelector();
     for (std::size_t selector = 0; selector < conditions.size(); ++selector)
         conditions[selector] = toCp932DroppingUnencodable(boxes[selector]->currentText());

@@ -18,10 +18,9 @@ void TForm1::initialVardel() {
     writeHeadings(state_.expTable, headings::extendedTable);
     mainTableModel_->reload();
     expTableModel_->reload();
-    for (int column = 0; column < static_cast<int>(headings::resultListColumnWidths.size());
-         ++column)
-        gridList->setColumnWidth(
-            column, headings::resultListColumnWidths[static_cast<std::size_t>(column)]);
+    gridList->setColumnWidth(0, headings::resultListNumberWidth);
+    for (int column = 1; column <= resultListFieldCount; ++column)
+        gridList->setColumnWidth(column, headings::resultListFieldWidth);
 }
 
 // Replaces the choice list and keeps the text the box shows, with no entry
@@ -39,22 +38,23 @@ void TForm1::putGridToCombo(const CategoryTable& grid, int column, QComboBox* co
 }
 
 void TForm1::putSettingToCombo() {
-    const CategoryTable& m = state_.mainTable;
-    const CategoryTable& e = state_.expTable;
-    const struct {
-        QComboBox* combo;
-        const CategoryTable& table;
-        int column;
-    } lists[] = {
-        {cmbCond0, m, 0},    {cmbCond1, m, 2},  {cmbCond2, m, 3},  {cmbCond3, m, 4},
-        {cmbCond8, m, 5},    {cmbCond4, e, 1},  {cmbCond5, e, 3},  {cmbCond6, e, 4},
-        {cmbCond7, e, 5},    {cmbKind, m, 0},   {cmbSeason, m, 2}, {cmbRank, m, 3},
-        {cmbStorage, m, 4},  {cmbColor, m, 5},  {cmbObtain, e, 0}, {cmbBrand, e, 1},
-        {cmbMaterial, e, 2}, {cmbStatus, e, 3}, {cmbCteg1, e, 4},  {cmbCteg2, e, 5},
-        {cmbDisplay, m, 0},
+    const auto tableOf = [this](const CardField& field) -> const CategoryTable& {
+        return field.choiceTable == ChoiceTable::main ? state_.mainTable : state_.expTable;
     };
-    for (const auto& list : lists)
-        putGridToCombo(list.table, list.column, list.combo);
+    const auto conditionBoxes = conditionBoxesBySelector();
+    for (std::size_t selector = 0; selector < conditionBoxes.size(); ++selector) {
+        const CardField& field = *fieldsBySelector[selector];
+        putGridToCombo(tableOf(field), field.choiceColumn, conditionBoxes[selector]);
+    }
+    for (const auto& [field, box] : fieldBoxes_)
+        if (field->choiceTable != ChoiceTable::none)
+            putGridToCombo(tableOf(*field), field->choiceColumn, qobject_cast<QComboBox*>(box));
+    // The colour is offered from the main table's last column but kept in no
+    // field; the display selector offers the kinds.
+    constexpr int colourColumn = 5;
+    putGridToCombo(state_.mainTable, colourColumn, cmbCond8);
+    putGridToCombo(state_.mainTable, colourColumn, cmbColor);
+    putGridToCombo(state_.mainTable, fieldOf(&TCard::Kind)->choiceColumn, cmbDisplay);
     const QSignalBlocker blocker(cmbDisplay);
     const QString shown = cmbDisplay->currentText();
     cmbDisplay->insertItem(0, tr("すべてを表示"));

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -79,7 +80,7 @@ public:
     void gridListSelectCell(int column, int row);
     void gridListChooseRow(int row);
     // cmbCond0 to cmbCond7, indexed by the field selector each one sets.
-    std::array<QComboBox*, 8> conditionBoxesBySelector() const;
+    std::array<QComboBox*, selectorCount> conditionBoxesBySelector() const;
 
     // Page switching
     void pgMainChanging(int leavingPage);
@@ -202,7 +203,15 @@ private:
     void selectPage(int index);
     void cyclePage(int step);
 
+    // The card page's box of each field that has one.
+    struct FieldBox {
+        const CardField* field;
+        QWidget* box;
+    };
+    template <typename Box> Box* bindFieldBox(std::string TCard::*member, Box* box);
+
     Catalogue state_;
+    std::vector<FieldBox> fieldBoxes_;
     CardRef shownCard_; // the card whose values the card page's boxes hold
     bool firstShowDone_ = false;
     int displayEntry_ = 0; // the display selector's chosen entry, -1 after typing

@@ -2,6 +2,7 @@
 
 #include "BoxState.h"
 #include "Cp932.h"
+#include "RecordLimits.h"
 #include "ShiftJisCut.h"
 
 #include <QComboBox>
@@ -39,7 +40,7 @@ std::string storedBytes(const QWidget* box, const QString& text) {
     if (auto bytes = untouchedBytes(box, text)) {
         return *bytes;
     }
-    return editedBytes(box, text, textRecordMaxBytes);
+    return editedBytes(box, text, textRecordLimit);
 }
 
 } // namespace
@@ -90,7 +91,7 @@ std::string memoBytes(const QPlainTextEdit* memo) {
         return *bytes;
     }
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    std::string bytes = editedBytes(memo, text, memoRecordMaxBytes);
+    std::string bytes = editedBytes(memo, text, longTextRecordLimit);
     // A cut between CR and LF would leave half a line break behind.
     if (!bytes.empty() && bytes.back() == '\r') {
         bytes.pop_back();

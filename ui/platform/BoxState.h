@@ -11,9 +11,6 @@ class QWidget;
 // with, the text it showed right after that fill, and the most bytes its text
 // may take in the record it is stored into.
 
-inline constexpr int textRecordMaxBytes = 255;
-inline constexpr int memoRecordMaxBytes = 4000;
-
 void rememberFill(QWidget* box, const QString& shownText, const std::string& bytes);
 
 // The text shown right after the last fill; empty when never filled.

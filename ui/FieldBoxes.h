@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+// The card page shows a field in a line edit, a choice box or the memo box;
+// these work on whichever of them the box is.
+
+void fillFieldBox(QWidget* box, const std::string& bytes);
+std::string fieldBoxBytes(const QWidget* box);
+void guardFieldBox(QWidget* box, int maxBytes);
