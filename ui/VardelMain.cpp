@@ -148,7 +148,7 @@ bool TForm1::FormCloseQuery() {
             return answer == mrYes;
     }
     try {
-        writeCatalogue(path);
+        saveWithPendingEdits(path);
         savedAtClose_ = true;
         return true;
     } catch (const FileError& error) {
@@ -161,8 +161,8 @@ bool TForm1::FormCloseQuery() {
 }
 
 // The user name lives in its box, and a cell being edited in its editor, until
-// the catalogue is written.
-void TForm1::writeCatalogue(const std::string& path) {
+// the catalogue is saved. A failed save throws FileError for the caller to tell.
+void TForm1::saveWithPendingEdits(const std::string& path) {
     commitCellEdits();
     state_.userName = boxBytes(editUser);
     saveCatalogue(path, state_);
