@@ -13,7 +13,7 @@ namespace {
 // The backup names that take part in a save of target, newest first.
 std::vector<std::string> generationsFor(const std::string& target) {
     std::vector<std::string> names;
-    for (const char* extension : {".bk1", ".bk2", ".bk3"}) {
+    for (const char* extension : backupExtensions) {
         const std::string name = programFile(extension);
         std::error_code error;
         if (!std::filesystem::equivalent(name, target, error))
@@ -38,7 +38,7 @@ std::optional<LockedTemporary> keepPreviousContent(const std::string& target) {
     struct stat status {};
     if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    const std::string newest = programFile(".bk1");
+    const std::string newest = programFile(backupExtensions.front());
     // A link to another user's file could not be removed again from a folder
     // that only lets owners delete their files.
     const uid_t user = ::geteuid();

@@ -2,6 +2,7 @@
 
 #include "LockedTemporary.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,9 @@
 // temporary name there; only once the new file has taken its place do the
 // generations shift, so that a save that fails leaves every file as it was
 // and the saved file exists at every instant.
+
+// The extensions of the program files that hold the generations, newest first.
+inline constexpr std::array<const char*, 3> backupExtensions{".bk1", ".bk2", ".bk3"};
 
 // Keeps the present content of target, linked where the file system allows,
 // else copied. Nothing when target is no regular file or cannot be kept.

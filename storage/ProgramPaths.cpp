@@ -34,8 +34,12 @@ void setProgramFolder(const std::string& folder) {
     folderOverride() = folder.empty() ? std::string() : withSeparator(folder);
 }
 
+std::string programFileName(const std::string& extension) {
+    return "Vrdel010" + extension;
+}
+
 std::string programFile(const std::string& extension) {
-    return programFolder() + "Vrdel010" + extension;
+    return programFolder() + programFileName(extension);
 }
 
 std::string dataFilePath() {

@@ -12,6 +12,8 @@ std::string programFolder();
 // executable's own.
 void setProgramFolder(const std::string& folder);
 
+// A program file's name without its folder.
+std::string programFileName(const std::string& extension);
 std::string programFile(const std::string& extension);
 std::string dataFilePath();
 std::string iniFilePath();

@@ -1,5 +1,6 @@
 #include "DataFileCopies.h"
 
+#include "Backups.h"
 #include "CatalogueLoad.h"
 #include "FileError.h"
 #include "PendingFile.h"
@@ -21,8 +22,8 @@ std::vector<DataFileCopy> copiesNewestFirst() {
     folder.setFilter(QDir::Files | QDir::Hidden);
     QStringList names =
         folder.entryList({QStringLiteral(".%1.saving-*").arg(QFileInfo(dataFile).fileName())});
-    for (const char* backup : {".bk1", ".bk2", ".bk3"})
-        names << QFileInfo(QString::fromStdString(programFile(backup))).fileName();
+    for (const char* backup : backupExtensions)
+        names << QString::fromStdString(programFileName(backup));
 
     std::vector<DataFileCopy> copies;
     for (const QString& name : names) {

@@ -4,13 +4,14 @@
 #include "CategoryTableModel.h"
 #include "Cp932.h"
 #include "Headings.h"
+#include "ProgramTitle.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
 
 namespace {
-const QString captionPrefix = QStringLiteral("ヴァルデル ver 0.1  使用者 : ");
+const QString captionPrefix = QString::fromUtf8(programTitle) + QStringLiteral("  使用者 : ");
 }
 
 void TForm1::initialVardel() {

@@ -13,6 +13,7 @@
 #include "MsgTool.h"
 #include "OuterFrame.h"
 #include "ProgramPaths.h"
+#include "ProgramTitle.h"
 #include "WindowMessages.h"
 
 #include <QCloseEvent>
@@ -24,7 +25,9 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-constexpr QSize minimumOuterSize(680, 480);
+// The size the pages are laid out for: the window opens at it and never
+// becomes smaller.
+constexpr QSize designedOuterSize(680, 480);
 constexpr int cardPage = 0;
 constexpr int settingsPage = 2;
 } // namespace
@@ -33,14 +36,14 @@ TForm1::TForm1() {
     Form1 = this;
     installComboBoxAccessible();
     setMessageOwner(this);
-    setWindowTitle(tr("ヴァルデル ver 0.1"));
+    setWindowTitle(QString::fromUtf8(programTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vardel.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setMinimumSize(minimumOuterSize);
-    setGeometry(189, 160, 680, 480);
-    outerFrame_ = new OuterFrame(this, minimumOuterSize);
+    setMinimumSize(designedOuterSize);
+    setGeometry(QRect(QPoint(189, 160), designedOuterSize));
+    outerFrame_ = new OuterFrame(this, designedOuterSize);
 
     pgMain = new QTabWidget(this);
     pgMain->tabBar()->setFocusPolicy(Qt::NoFocus);
@@ -148,7 +151,7 @@ bool TForm1::FormCloseQuery() {
             return answer == mrYes;
     }
     try {
-        writeCatalogue(path);
+        saveWithPendingEdits(path);
         savedAtClose_ = true;
         return true;
     } catch (const FileError& error) {
@@ -161,8 +164,8 @@ bool TForm1::FormCloseQuery() {
 }
 
 // The user name lives in its box, and a cell being edited in its editor, until
-// the catalogue is written.
-void TForm1::writeCatalogue(const std::string& path) {
+// the catalogue is saved. A failed save throws FileError for the caller to tell.
+void TForm1::saveWithPendingEdits(const std::string& path) {
     commitCellEdits();
     state_.userName = boxBytes(editUser);
     saveCatalogue(path, state_);

@@ -193,7 +193,7 @@ private:
     static QString whyNotReadCompletely(const LoadResult& result);
     void endOnceNoBoxIsOpen();
     void reportLoadProblem(const std::string& path, const LoadResult& result);
-    void writeCatalogue(const std::string& path);
+    void saveWithPendingEdits(const std::string& path);
     void clearCardPage();
     void enableCardBoxes(bool cardShown);
     void commitCellEdits();

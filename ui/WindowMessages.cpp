@@ -1,8 +1,10 @@
 #include "WindowMessages.h"
 
+#include "Backups.h"
 #include "ErrorBox.h"
 #include "MessageDlgPos.h"
 #include "MessageRequest.h"
+#include "ProgramPaths.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +14,11 @@ const QString crlf = QStringLiteral("\r\n");
 void tellErrorOutput(const QString& text) {
     qCritical("%s", qUtf8Printable(text));
 }
+
+// Where the next save keeps the content it replaces.
+QString newestBackupName() {
+    return QString::fromStdString(programFileName(backupExtensions.front()));
+}
 } // namespace
 
 void showDamagedFileBox(const QString& path, const QString& aside) {
@@ -19,7 +26,7 @@ void showDamagedFileBox(const QString& path, const QString& aside) {
         aside.isEmpty()
             ? QCoreApplication::translate(
                   "TForm1", "次に保存すると、今のファイルの内容はバックアップ %1 に残ります。")
-                  .arg(QStringLiteral("Vrdel010.bk1"))
+                  .arg(newestBackupName())
             : QCoreApplication::translate("TForm1", "元のファイルは %1 として残してあります。")
                   .arg(aside);
     const QString text =
@@ -46,7 +53,7 @@ int askReplaceDataFile(const QString& path, const QString& why) {
         QCoreApplication::translate(
             "TForm1",
             "「いいえ」を選ぶと、今の内容で置き換えます（元の内容はバックアップ %1 に残ります）。")
-            .arg(QStringLiteral("Vrdel010.bk1")) +
+            .arg(newestBackupName()) +
         crlf + QCoreApplication::translate("TForm1", "「キャンセル」を選ぶと、画面に戻ります。");
     return confirmBox(text, MsgButton::yes | MsgButton::no | MsgButton::cancel, -1, -1);
 }

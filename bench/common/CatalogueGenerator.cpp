@@ -1,6 +1,6 @@
 #include "CatalogueGenerator.h"
 
-#include "Cp932.h"
+#include "Cp932FromUtf8.h"
 #include "IdNumbers.h"
 #include "ListTool.h"
 
@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> shiftJis(std::initializer_list<const char*> texts) {
     std::vector<std::string> converted;
     for (const char* text : texts)
-        converted.push_back(cp932(text));
+        converted.push_back(cp932FromUtf8(text));
     return converted;
 }
 
@@ -51,8 +51,8 @@ struct Words {
         shiftJis({"2019年春に購入。", "袖丈を直した。", "ボタンが一つ取れかけている。",
                   "クリーニングは年に一度。", "雨の日は着ない。", "友人からの誕生日プレゼント。",
                   "少し色あせてきた。", "同じものをもう一着欲しい。"});
-    std::string of = cp932("の");
-    std::string picturePath = cp932("/home/hanako/写真/衣類/IMG_");
+    std::string of = cp932FromUtf8("の");
+    std::string picturePath = cp932FromUtf8("/home/hanako/写真/衣類/IMG_");
 };
 
 void fillColumn(CategoryTable& table, int column, const std::vector<std::string>& values) {
@@ -87,7 +87,7 @@ void fillRealisticCatalogue(Catalogue& catalogue, int cardCount, std::uint32_t s
     const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
 
     fillTables(catalogue, words);
-    catalogue.userName = cp932("山田花子");
+    catalogue.userName = cp932FromUtf8("山田花子");
     catalogue.fileDate = 45429.5;
     std::vector<int> perKind(words.kinds.size());
     for (int i = 0; i < cardCount; ++i) {

@@ -55,7 +55,7 @@ TEST_F(CatalogueFile, SavedCatalogueReadsBackWhole) {
 }
 
 TEST_F(CatalogueFile, OverlongTextsAreSavedCutAtAWholeCharacter) {
-    const std::string a = cp932("あ");
+    const std::string a = cp932FromUtf8("あ");
     Catalogue saved;
     newCard(saved.cardList);
     TCard& card = *saved.cardList.item(0);

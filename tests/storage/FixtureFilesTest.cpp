@@ -21,7 +21,7 @@ QJsonObject sampleDescription() {
 }
 
 std::string sjis(const QJsonValue& value) {
-    return cp932(value.toString().toStdString());
+    return cp932FromUtf8(value.toString().toStdString());
 }
 
 void expectTable(const QJsonObject& described, const CategoryTable& table) {

@@ -38,7 +38,8 @@ TEST(TextRecords, ReadTextsAndRefuseDamagedRecords) {
     const std::string ascii4000(4000, 'y');
     const ReadCase cases[] = {
         {"empty text", textRecord(""), false, ""},
-        {"Japanese text", textRecord(cp932("黒のジャケット")), false, cp932("黒のジャケット")},
+        {"Japanese text", textRecord(cp932FromUtf8("黒のジャケット")), false,
+         cp932FromUtf8("黒のジャケット")},
         {"bytes after the first zero dropped", int32Bytes(6) + std::string("ab\0cd\0", 6), false,
          "ab"},
         {"255 bytes", textRecord(ascii255), false, ascii255},

@@ -118,18 +118,18 @@ bool becomeOrdinaryUser() {
 void fillSampleCatalogue(Catalogue& catalogue) {
     catalogue.fileDate = 45429.75;
     catalogue.fileFlag = 7;
-    catalogue.userName = cp932("山田花子");
-    catalogue.mainTable.setCell(0, 1, cp932("ジャケット"));
+    catalogue.userName = cp932FromUtf8("山田花子");
+    catalogue.mainTable.setCell(0, 1, cp932FromUtf8("ジャケット"));
     catalogue.mainTable.setCell(1, 1, "JK");
-    catalogue.mainTable.setCell(5, 3, cp932("黒"));
-    catalogue.expTable.setCell(2, 1, cp932("綿"));
+    catalogue.mainTable.setCell(5, 3, cp932FromUtf8("黒"));
+    catalogue.expTable.setCell(2, 1, cp932FromUtf8("綿"));
     for (int number = 1; number <= 2; ++number) {
         newCard(catalogue.cardList);
         TCard& card = *catalogue.cardList.item(number - 1);
         for (std::size_t field = 0; field < cardFieldsByIndex.size(); ++field)
             card.*cardFieldsByIndex[field] =
-                cp932("項目") + std::to_string(field) + "-" + std::to_string(number);
-        card.Memo = cp932("一行目\r\n二行目\r\n三行目");
+                cp932FromUtf8("項目") + std::to_string(field) + "-" + std::to_string(number);
+        card.Memo = cp932FromUtf8("一行目\r\n二行目\r\n三行目");
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Catalogue.h"
-#include "Cp932.h"
+#include "Cp932FromUtf8.h"
 #include "FormPosition.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "Cp932.h"
+#include "Cp932FromUtf8.h"
 
 #include <iconv.h>
 #include <stdexcept>
 
-std::string cp932(std::string_view utf8) {
+std::string cp932FromUtf8(std::string_view utf8) {
     iconv_t converter = iconv_open("CP932", "UTF-8");
     if (converter == reinterpret_cast<iconv_t>(-1))
         throw std::runtime_error("no CP932 converter");
