@@ -9,10 +9,8 @@
 #include <QSlider>
 #include <QTabWidget>
 
-namespace {
-
 // The card page's text fields with their boxes, in the order they are filled.
-template <typename Form> auto textFields(Form& form) {
+template <typename Form> auto TForm1::textFields(Form& form) {
     return std::to_array<std::pair<std::string TCard::*, QWidget*>>({
         {&TCard::Name, form.editName},
         {&TCard::Kind, form.cmbKind},
@@ -32,6 +30,8 @@ template <typename Form> auto textFields(Form& form) {
         {&TCard::Cleaning, form.editCleaning},
     });
 }
+
+namespace {
 
 void fillBox(QWidget* box, const std::string& bytes) {
     if (auto* combo = qobject_cast<QComboBox*>(box))

@@ -99,7 +99,6 @@ void TForm1::buildCardPage() {
                                       "新しいカードを作れます。"),
                                    pnlMainLeft),
                         16, 236, 145, 0);
-    noCardHint->setObjectName(QStringLiteral("noCardHint"));
     noCardHint->setWordWrap(true);
     noCardHint->setFixedHeight(noCardHint->heightForWidth(noCardHint->width()));
 

@@ -6,16 +6,67 @@
 #include "ListTool.h"
 #include "ProgramPaths.h"
 
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 #include <filesystem>
 #include <fstream>
 
+namespace {
+
+QtMessageHandler handlerBefore = nullptr;
+
+// A model tester reports a broken rule as a warning of its own category;
+// here that fails the test.
+void failOnBrokenModelRule(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && qstrcmp(context.category, "qt.modeltest") == 0)
+        ADD_FAILURE() << "a model broke a rule: " << message.toStdString();
+    if (handlerBefore)
+        handlerBefore(type, context, message);
+}
+
+// Every model of the window, each with a tester that checks it after every
+// change it announces, for as long as the model lives.
+void testModelsOf(TForm1& window) {
+    for (const char* view : {"gridList", "gridMainCateg", "gridExpCateg"}) {
+        QAbstractItemModel* model = control<QTableView>(window, view)->model();
+        new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Warning,
+                                     model);
+    }
+}
+
+} // namespace
+
 std::string sj(const char* utf8) {
     return toCp932(QString::fromUtf8(utf8)).value();
 }
 
+void chooseEntry(QComboBox* box, int entry) {
+    const std::string name = box->objectName().toStdString();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F4);
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible()) << "the list of " << name << " did not open";
+    // Opening the list takes the focus from the box's text, and Qt settles a
+    // text that names an entry as if that entry were chosen; the choice under
+    // test is what the keys in the open list do.
+    const QSignalSpy activated(box, &QComboBox::activated);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < entry; ++step)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible()) << name;
+    ASSERT_EQ(activated.count(), 1) << name;
+    EXPECT_EQ(activated.at(0).at(0).toInt(), entry) << name;
+    EXPECT_EQ(box->currentIndex(), entry) << name;
+}
+
 void WindowFixture::SetUp() {
+    handlerBefore = qInstallMessageHandler(failOnBrokenModelRule);
     ASSERT_TRUE(dir_.isValid());
     setProgramFolder(folder());
     MessageBoxSeam::setHandler([this](const MessageRequest& request) {
@@ -36,6 +87,7 @@ void WindowFixture::TearDown() {
     MessageBoxSeam::clear();
     FileDialogSeam::clear();
     setProgramFolder({});
+    qInstallMessageHandler(handlerBefore);
 }
 
 std::string WindowFixture::folder() const {
@@ -81,6 +133,7 @@ TForm1& WindowFixture::open() {
     window_ = std::make_unique<TForm1>();
     window_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    testModelsOf(*window_);
     return *window_;
 }
 
