@@ -6,7 +6,6 @@
 #include "ListTool.h"
 #include "ProgramPaths.h"
 
-#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTableView>
@@ -17,26 +16,9 @@
 
 namespace {
 
-QtMessageHandler handlerBefore = nullptr;
-
-// A model tester reports a broken rule as a warning of its own category;
-// here that fails the test.
-void failOnBrokenModelRule(QtMsgType type, const QMessageLogContext& context,
-                           const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg && qstrcmp(context.category, "qt.modeltest") == 0)
-        ADD_FAILURE() << "a model broke a rule: " << message.toStdString();
-    if (handlerBefore)
-        handlerBefore(type, context, message);
-}
-
-// Every model of the window, each with a tester that checks it after every
-// change it announces, for as long as the model lives.
 void testModelsOf(TForm1& window) {
-    for (const char* view : {"gridList", "gridMainCateg", "gridExpCateg"}) {
-        QAbstractItemModel* model = control<QTableView>(window, view)->model();
-        new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Warning,
-                                     model);
-    }
+    for (const char* view : {"gridList", "gridMainCateg", "gridExpCateg"})
+        testModel(control<QTableView>(window, view)->model());
 }
 
 } // namespace
@@ -66,7 +48,6 @@ void chooseEntry(QComboBox* box, int entry) {
 }
 
 void WindowFixture::SetUp() {
-    handlerBefore = qInstallMessageHandler(failOnBrokenModelRule);
     ASSERT_TRUE(dir_.isValid());
     setProgramFolder(folder());
     MessageBoxSeam::setHandler([this](const MessageRequest& request) {
@@ -87,7 +68,6 @@ void WindowFixture::TearDown() {
     MessageBoxSeam::clear();
     FileDialogSeam::clear();
     setProgramFolder({});
-    qInstallMessageHandler(handlerBefore);
 }
 
 std::string WindowFixture::folder() const {

@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "MessageBoxSeam.h"
 #include "MessageRequest.h"
+#include "ModelRules.h"
 #include "MsgTool.h"
 #include "VardelMain.h"
 
@@ -60,6 +61,7 @@ protected:
     void answerNext(std::initializer_list<int> answers);
     std::vector<MessageRequest> takeMessages();
 
+    BrokenModelRulesFail brokenModelRulesFail_;
     QTemporaryDir dir_;
     std::unique_ptr<TForm1> window_;
     std::vector<MessageRequest> messages_;
