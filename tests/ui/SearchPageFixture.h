@@ -29,18 +29,16 @@ protected:
         control<QTabWidget>(form, "pgMain")->setCurrentWidget(control<QWidget>(form, "TabDisply"));
         return form;
     }
+    QTableView* resultList() { return control<QTableView>(*window_, "gridList"); }
     QString cell(int row, int column) {
-        const auto* model = control<QTableView>(*window_, "gridList")->model();
+        const auto* model = resultList()->model();
         return model->data(model->index(row, column)).toString();
     }
     // The middle of a cell of the list, in its viewport, by model row.
     QPoint centreOf(int row, int column) {
-        const auto* model = control<QTableView>(*window_, "gridList")->model();
-        return control<QTableView>(*window_, "gridList")
-            ->visualRect(model->index(row, column))
-            .center();
+        return resultList()->visualRect(resultList()->model()->index(row, column)).center();
     }
-    QWidget* listViewport() { return control<QTableView>(*window_, "gridList")->viewport(); }
+    QWidget* listViewport() { return resultList()->viewport(); }
     // The events of a double-click as the window system sends them.
     void doubleClick(int row, int column) {
         const QPoint at = centreOf(row, column);
@@ -50,9 +48,8 @@ protected:
         QTest::mouseRelease(listViewport(), Qt::LeftButton, {}, at);
     }
     void selectRow(int gridRow) {
-        const auto* model = control<QTableView>(*window_, "gridList")->model();
-        control<QTableView>(*window_, "gridList")
-            ->selectionModel()
-            ->setCurrentIndex(model->index(gridRow - 1, 1), QItemSelectionModel::ClearAndSelect);
+        QTableView* list = resultList();
+        list->selectionModel()->setCurrentIndex(list->model()->index(gridRow - 1, 1),
+                                                QItemSelectionModel::ClearAndSelect);
     }
 };
