@@ -27,11 +27,10 @@ enum class ChoiceTable { none, main, extended };
 // Everything the program knows about one field of a card.
 struct CardField {
     std::string TCard::*member;
-    int filePosition;              // 1 to 23 within a card block of the catalogue file
-    std::string_view heading;      // Shift-JIS; the label of the field's box on the card page
-    std::string_view boxName = {}; // the card page's box showing the field; empty when none does
-    bool isLongText = false;       // kept in the long text record (the memo)
-    bool copied = false;           // a copy of the card takes it
+    int filePosition;         // 1 to 23 within a card block of the catalogue file
+    std::string_view heading; // Shift-JIS; the field's name, its box's label on the card page
+    bool isLongText = false;  // kept in the long text record (the memo)
+    bool copied = false;      // a copy of the card takes it
     ChoiceTable choiceTable = ChoiceTable::none;
     int choiceColumn = -1;
     int selector = selector::none;

@@ -44,11 +44,9 @@ QString headingOf(std::string TCard::*member) {
 
 } // namespace
 
-// The box takes the field's name and shows and stores that field.
+// The box shows and stores that field.
 template <typename Box> Box* TForm1::bindFieldBox(std::string TCard::*member, Box* box) {
-    const CardField* field = fieldOf(member);
-    box->setObjectName(QString::fromLatin1(field->boxName));
-    fieldBoxes_.push_back({field, box});
+    fieldBoxes_.push_back({fieldOf(member), box});
     return box;
 }
 
@@ -112,7 +110,6 @@ void TForm1::buildCardPage() {
                                       "新しいカードを作れます。"),
                                    pnlMainLeft),
                         16, 236, 145, 0);
-    noCardHint->setObjectName(QStringLiteral("noCardHint"));
     noCardHint->setWordWrap(true);
     noCardHint->setFixedHeight(noCardHint->heightForWidth(noCardHint->width()));
 

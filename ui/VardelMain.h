@@ -52,7 +52,6 @@ public:
 
     // Category tables, choice lists and caption
     void initialVardel();
-    void putGridToCombo(const CategoryTable& grid, int column, QComboBox* combo);
     void putSettingToCombo();
     void btnUpdateSettingClick();
 
@@ -79,8 +78,6 @@ public:
     void btnPickUpClick();
     void gridListSelectCell(int column, int row);
     void gridListChooseRow(int row);
-    // cmbCond0 to cmbCond7, indexed by the field selector each one sets.
-    std::array<QComboBox*, selectorCount> conditionBoxesBySelector() const;
 
     // Page switching
     void pgMainChanging(int leavingPage);
@@ -89,94 +86,102 @@ public:
     // File menu
     void Exit1Click();
 
-    // The controls, by their names
-    QTabWidget* pgMain = nullptr;
-    QWidget* TabInput = nullptr;
-    QWidget* TabDisply = nullptr;
-    QWidget* TabSetting = nullptr;
-
-    QPushButton* btnAddNew = nullptr;
-    QPushButton* btnCopyCurrent = nullptr;
-    QComboBox* cmbDisplay = nullptr;
-    QToolButton* btnGoHead = nullptr;
-    QToolButton* btnGoPrev = nullptr;
-    QLabel* pnlNodeCnt = nullptr;
-    QSlider* TrackBar1 = nullptr;
-    QToolButton* btnGoNext = nullptr;
-    QToolButton* btnGoTail = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QPushButton* btnReadImage = nullptr;
-    QLabel* Panel3 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* noCardHint = nullptr; // tells the user how to start while no card is shown
-    QLineEdit* editName = nullptr;
-    QLineEdit* editNumber = nullptr;
-    QLineEdit* editID = nullptr;
-    QComboBox* cmbKind = nullptr;
-    QComboBox* cmbSeason = nullptr;
-    QComboBox* cmbStorage = nullptr;
-    QComboBox* cmbStatus = nullptr;
-    QComboBox* cmbObtain = nullptr;
-    QComboBox* cmbBrand = nullptr;
-    QComboBox* cmbMaterial = nullptr;
-    QComboBox* cmbRank = nullptr;
-    QComboBox* cmbCteg1 = nullptr;
-    QComboBox* cmbCteg2 = nullptr;
-    QComboBox* cmbColor = nullptr;
-    QLineEdit* editObtainDate = nullptr;
-    QLineEdit* editPrice = nullptr;
-    QLineEdit* editCleaning = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-
-    QPushButton* btnDispAll = nullptr;
-    QPushButton* btnPickUp = nullptr;
-    QComboBox* cmbCond0 = nullptr;
-    QComboBox* cmbCond1 = nullptr;
-    QComboBox* cmbCond2 = nullptr;
-    QComboBox* cmbCond3 = nullptr;
-    QComboBox* cmbCond4 = nullptr;
-    QComboBox* cmbCond5 = nullptr;
-    QComboBox* cmbCond6 = nullptr;
-    QComboBox* cmbCond7 = nullptr;
-    QComboBox* cmbCond8 = nullptr;
-    QLabel* pnlSearchCount = nullptr;
-    QTableView* gridList = nullptr;
-
-    QPushButton* btnUpdateSetting = nullptr;
-    QTabWidget* pgSet = nullptr;
-    QTableView* gridMainCateg = nullptr;
-    QTableView* gridExpCateg = nullptr;
-    QLineEdit* editUser = nullptr;
-
-    QMenu* File1 = nullptr;
-    QMenu* Edit1 = nullptr;
-    QMenu* Maintain = nullptr;
-    QMenu* Reorder = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* New1 = nullptr;
-    QAction* Open1 = nullptr;
-    QAction* Save1 = nullptr;
-    QAction* SaveAs1 = nullptr;
-    QAction* Exit1 = nullptr;
-    QAction* mnuCut = nullptr;
-    QAction* mnuCopy = nullptr;
-    QAction* mnuPaste = nullptr;
-    QAction* RefreshNumber = nullptr;
-    QAction* RefreshID = nullptr;
-    QAction* submenuSortKind = nullptr;
-    QAction* submenuSortSeason = nullptr;
-    QAction* submenuRank = nullptr;
-    QAction* submenuSortPlace = nullptr;
-    QAction* submenuSortBrand = nullptr;
-    QAction* Contents1 = nullptr;
-    QAction* About1 = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls, by their names. Every control's object name is its member's
+    // name, so that tools and tests find it as they find any named widget.
+    // clang-format off
+#define VARDEL_WINDOW_CONTROLS(control)                                                         \
+    control(QTabWidget, pgMain)                                                                 \
+    control(QWidget, TabInput)                                                                  \
+    control(QWidget, TabDisply)                                                                 \
+    control(QWidget, TabSetting)                                                                \
+    control(QPushButton, btnAddNew)                                                             \
+    control(QPushButton, btnCopyCurrent)                                                        \
+    control(QComboBox, cmbDisplay)                                                              \
+    control(QToolButton, btnGoHead)                                                             \
+    control(QToolButton, btnGoPrev)                                                             \
+    control(QLabel, pnlNodeCnt)                                                                 \
+    control(QSlider, TrackBar1)                                                                 \
+    control(QToolButton, btnGoNext)                                                             \
+    control(QToolButton, btnGoTail)                                                             \
+    control(QToolButton, SpeedButton1)                                                          \
+    control(QPushButton, btnReadImage)                                                          \
+    control(QLabel, Panel3)                                                                     \
+    control(QLabel, Image1)                                                                     \
+    control(QLabel, noCardHint) /* tells the user how to start while no card is shown */        \
+    control(QLineEdit, editName)                                                                \
+    control(QLineEdit, editNumber)                                                              \
+    control(QLineEdit, editID)                                                                  \
+    control(QComboBox, cmbKind)                                                                 \
+    control(QComboBox, cmbSeason)                                                               \
+    control(QComboBox, cmbStorage)                                                              \
+    control(QComboBox, cmbStatus)                                                               \
+    control(QComboBox, cmbObtain)                                                               \
+    control(QComboBox, cmbBrand)                                                                \
+    control(QComboBox, cmbMaterial)                                                             \
+    control(QComboBox, cmbRank)                                                                 \
+    control(QComboBox, cmbCteg1)                                                                \
+    control(QComboBox, cmbCteg2)                                                                \
+    control(QComboBox, cmbColor)                                                                \
+    control(QLineEdit, editObtainDate)                                                          \
+    control(QLineEdit, editPrice)                                                               \
+    control(QLineEdit, editCleaning)                                                            \
+    control(QPlainTextEdit, Memo1)                                                              \
+    control(QPushButton, btnDispAll)                                                            \
+    control(QPushButton, btnPickUp)                                                             \
+    control(QComboBox, cmbCond0)                                                                \
+    control(QComboBox, cmbCond1)                                                                \
+    control(QComboBox, cmbCond2)                                                                \
+    control(QComboBox, cmbCond3)                                                                \
+    control(QComboBox, cmbCond4)                                                                \
+    control(QComboBox, cmbCond5)                                                                \
+    control(QComboBox, cmbCond6)                                                                \
+    control(QComboBox, cmbCond7)                                                                \
+    control(QComboBox, cmbCond8)                                                                \
+    control(QLabel, pnlSearchCount)                                                             \
+    control(QTableView, gridList)                                                               \
+    control(QPushButton, btnUpdateSetting)                                                      \
+    control(QTabWidget, pgSet)                                                                  \
+    control(QTableView, gridMainCateg)                                                          \
+    control(QTableView, gridExpCateg)                                                           \
+    control(QLineEdit, editUser)                                                                \
+    control(QMenu, File1)                                                                       \
+    control(QMenu, Edit1)                                                                       \
+    control(QMenu, Maintain)                                                                    \
+    control(QMenu, Reorder)                                                                     \
+    control(QMenu, Help1)                                                                       \
+    control(QAction, New1)                                                                      \
+    control(QAction, Open1)                                                                     \
+    control(QAction, Save1)                                                                     \
+    control(QAction, SaveAs1)                                                                   \
+    control(QAction, Exit1)                                                                     \
+    control(QAction, mnuCut)                                                                    \
+    control(QAction, mnuCopy)                                                                   \
+    control(QAction, mnuPaste)                                                                  \
+    control(QAction, RefreshNumber)                                                             \
+    control(QAction, RefreshID)                                                                 \
+    control(QAction, submenuSortKind)                                                           \
+    control(QAction, submenuSortSeason)                                                         \
+    control(QAction, submenuRank)                                                               \
+    control(QAction, submenuSortPlace)                                                          \
+    control(QAction, submenuSortBrand)                                                          \
+    control(QAction, Contents1)                                                                 \
+    control(QAction, About1)
+    // clang-format on
+#define VARDEL_DECLARE_CONTROL(Type, name) Type* name = nullptr;
+    VARDEL_WINDOW_CONTROLS(VARDEL_DECLARE_CONTROL)
+#undef VARDEL_DECLARE_CONTROL
+
+    void nameControls();
+    void putGridToCombo(const CategoryTable& grid, int column, QComboBox* combo);
+    // cmbCond0 to cmbCond7, indexed by the field selector each one sets.
+    std::array<QComboBox*, selectorCount> conditionBoxesBySelector() const;
+
     void buildCardPage();
     void buildSearchPage();
     void buildSettingsPage();

@@ -16,11 +16,13 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -49,6 +51,16 @@ private:
     QTemporaryDir dir_;
 };
 
+// A control of the window, found by its name as a user's tools find it.
+template <typename Control> Control* control(TForm1& form, const char* name) {
+    auto* found = form.findChild<Control*>(QLatin1String(name));
+    if (!found) {
+        std::fprintf(stderr, "the window has no control named %s\n", name);
+        std::abort();
+    }
+    return found;
+}
+
 std::unique_ptr<TForm1> shownWindow() {
     auto form = std::make_unique<TForm1>();
     form->show();
@@ -70,13 +82,15 @@ double startUpSeconds(int cards) {
 double pagingSeconds(int cards) {
     ProgramFolder folder(cards);
     auto form = shownWindow();
+    QToolButton* head = control<QToolButton>(*form, "btnGoHead");
+    QToolButton* next = control<QToolButton>(*form, "btnGoNext");
     const double seconds = secondsOf([&] {
         for (int shown = 0; shown < 1000; ++shown) {
             const Catalogue& state = form->catalogue();
             if (state.currentIndex == state.dispList.count() - 1)
-                form->btnGoHead->click();
+                head->click();
             else
-                form->btnGoNext->click();
+                next->click();
             QCoreApplication::processEvents();
         }
     });
@@ -87,14 +101,17 @@ double pagingSeconds(int cards) {
 double pickUpSeconds(int cards) {
     ProgramFolder folder(cards);
     auto form = shownWindow();
-    form->pgMain->setCurrentWidget(form->TabDisply);
+    control<QTabWidget>(*form, "pgMain")->setCurrentWidget(control<QWidget>(*form, "TabDisply"));
     // The conditions are the first card's own values, so it meets them all.
     const Catalogue& state = form->catalogue();
     const TCard& first = *state.cardList.item(0);
-    const auto boxes = form->conditionBoxesBySelector();
-    for (int selector = 0; selector < 8; ++selector)
-        boxes[selector]->setEditText(fromCp932(getSortText(first, selector)));
-    const double seconds = secondsOf([&] { form->btnPickUp->click(); });
+    for (int selector = 0; selector < 8; ++selector) {
+        const QByteArray box = "cmbCond" + QByteArray::number(selector);
+        control<QComboBox>(*form, box.constData())
+            ->setEditText(fromCp932(getSortText(first, selector)));
+    }
+    QPushButton* pickUp = control<QPushButton>(*form, "btnPickUp");
+    const double seconds = secondsOf([&] { pickUp->click(); });
     std::printf("  pick-up left %d of %d cards on view\n", state.dispList.count(), cards);
     form->hide();
     return seconds;

@@ -36,47 +36,48 @@ using Accessibility = WindowFixture;
 
 TEST_F(Accessibility, EveryLabelledControlIsNamedByItsLabel) {
     TForm1& form = openThreeCards();
+    auto* cmbKind = control<QComboBox>(form, "cmbKind");
     const std::pair<QWidget*, const char*> cases[] = {
-        {form.editName, "品名"},
-        {form.editNumber, "通し番号"},
-        {form.cmbKind, "種別"},
-        {form.editID, "識別番号"},
-        {form.cmbSeason, "季節"},
-        {form.cmbRank, "ランク"},
-        {form.cmbStorage, "保管場所"},
-        {form.cmbCteg1, "分類１"},
-        {form.cmbColor, "色、柄"},
-        {form.cmbCteg2, "分類２"},
-        {form.cmbStatus, "ステータス"},
-        {form.editObtainDate, "入手時期"},
-        {form.cmbObtain, "入手方法"},
-        {form.editPrice, "価格"},
-        {form.cmbBrand, "ブランド"},
-        {form.editCleaning, "クリーニング代"},
-        {form.cmbMaterial, "素材"},
-        {form.Memo1, "メモ"},
-        {form.cmbDisplay, "表示するもの"},
-        {form.cmbCond0, "種別"},
-        {form.cmbCond1, "季節"},
-        {form.cmbCond2, "ランク"},
-        {form.cmbCond3, "保管場所"},
-        {form.cmbCond8, "色、柄"},
-        {form.cmbCond4, "ブランド"},
-        {form.cmbCond5, "ｽﾃｰﾀｽ"},
-        {form.cmbCond6, "分類１"},
-        {form.cmbCond7, "分類２"},
-        {form.editUser, "使用者"},
-        {form.btnAddNew, "新規データ"},
-        {form.btnCopyCurrent, "表示中のものをコピー"},
-        {form.btnReadImage, "画像を読み込む"},
-        {form.btnDispAll, "すべてを表示"},
-        {form.btnPickUp, "条件を満たすもののみ表示"},
-        {form.btnUpdateSetting, "設定を更新する"},
+        {control<QLineEdit>(form, "editName"), "品名"},
+        {control<QLineEdit>(form, "editNumber"), "通し番号"},
+        {cmbKind, "種別"},
+        {control<QLineEdit>(form, "editID"), "識別番号"},
+        {control<QComboBox>(form, "cmbSeason"), "季節"},
+        {control<QComboBox>(form, "cmbRank"), "ランク"},
+        {control<QComboBox>(form, "cmbStorage"), "保管場所"},
+        {control<QComboBox>(form, "cmbCteg1"), "分類１"},
+        {control<QComboBox>(form, "cmbColor"), "色、柄"},
+        {control<QComboBox>(form, "cmbCteg2"), "分類２"},
+        {control<QComboBox>(form, "cmbStatus"), "ステータス"},
+        {control<QLineEdit>(form, "editObtainDate"), "入手時期"},
+        {control<QComboBox>(form, "cmbObtain"), "入手方法"},
+        {control<QLineEdit>(form, "editPrice"), "価格"},
+        {control<QComboBox>(form, "cmbBrand"), "ブランド"},
+        {control<QLineEdit>(form, "editCleaning"), "クリーニング代"},
+        {control<QComboBox>(form, "cmbMaterial"), "素材"},
+        {control<QPlainTextEdit>(form, "Memo1"), "メモ"},
+        {control<QComboBox>(form, "cmbDisplay"), "表示するもの"},
+        {control<QComboBox>(form, "cmbCond0"), "種別"},
+        {control<QComboBox>(form, "cmbCond1"), "季節"},
+        {control<QComboBox>(form, "cmbCond2"), "ランク"},
+        {control<QComboBox>(form, "cmbCond3"), "保管場所"},
+        {control<QComboBox>(form, "cmbCond8"), "色、柄"},
+        {control<QComboBox>(form, "cmbCond4"), "ブランド"},
+        {control<QComboBox>(form, "cmbCond5"), "ｽﾃｰﾀｽ"},
+        {control<QComboBox>(form, "cmbCond6"), "分類１"},
+        {control<QComboBox>(form, "cmbCond7"), "分類２"},
+        {control<QLineEdit>(form, "editUser"), "使用者"},
+        {control<QPushButton>(form, "btnAddNew"), "新規データ"},
+        {control<QPushButton>(form, "btnCopyCurrent"), "表示中のものをコピー"},
+        {control<QPushButton>(form, "btnReadImage"), "画像を読み込む"},
+        {control<QPushButton>(form, "btnDispAll"), "すべてを表示"},
+        {control<QPushButton>(form, "btnPickUp"), "条件を満たすもののみ表示"},
+        {control<QPushButton>(form, "btnUpdateSetting"), "設定を更新する"},
     };
     for (const auto& [control, name] : cases)
         EXPECT_EQ(accessibleText(control), QString::fromUtf8(name)) << name;
-    EXPECT_EQ(accessibleText(form.cmbKind, QAccessible::Value), QStringLiteral("A"));
-    EXPECT_EQ(accessibleText(form.TrackBar1), QStringLiteral("カードの選択"));
+    EXPECT_EQ(accessibleText(cmbKind, QAccessible::Value), QStringLiteral("A"));
+    EXPECT_EQ(accessibleText(control<QSlider>(form, "TrackBar1")), QStringLiteral("カードの選択"));
 }
 
 TEST_F(Accessibility, PictureButtonsHaveAShortNameAndTheirHintAsDescription) {
@@ -86,13 +87,14 @@ TEST_F(Accessibility, PictureButtonsHaveAShortNameAndTheirHintAsDescription) {
         const char* name;
         const char* hint;
     } cases[] = {
-        {form.btnGoHead, "最初のカードに移動",
+        {control<QToolButton>(form, "btnGoHead"), "最初のカードに移動",
          "最初のカードに移動,　Ctrl +クリックで月度の初日へ移動"},
-        {form.btnGoPrev, "１つ前のカードに移動", "１つ前のカードに移動"},
-        {form.btnGoNext, "１つ後ろのカードに移動", "１つ後ろのカードに移動"},
-        {form.btnGoTail, "最後のカードに移動",
+        {control<QToolButton>(form, "btnGoPrev"), "１つ前のカードに移動", "１つ前のカードに移動"},
+        {control<QToolButton>(form, "btnGoNext"), "１つ後ろのカードに移動",
+         "１つ後ろのカードに移動"},
+        {control<QToolButton>(form, "btnGoTail"), "最後のカードに移動",
          "最後のカードに移動,　Ctrl +クリックで月度の最終日へ移動"},
-        {form.SpeedButton1, "このカードを捨てる", "このカードを捨てる"},
+        {control<QToolButton>(form, "SpeedButton1"), "このカードを捨てる", "このカードを捨てる"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(accessibleText(c.button), QString::fromUtf8(c.name));
@@ -103,19 +105,20 @@ TEST_F(Accessibility, PictureButtonsHaveAShortNameAndTheirHintAsDescription) {
 
 TEST_F(Accessibility, PanelsReadWhatTheyShow) {
     TForm1& form = openThreeCards();
-    QTest::mouseClick(form.btnGoNext, Qt::LeftButton);
-    EXPECT_EQ(accessibleText(form.pnlNodeCnt), QStringLiteral("2 / 3"));
-    EXPECT_EQ(accessibleText(form.Panel3), QStringLiteral("画像の指定なし"));
-    EXPECT_EQ(accessibleText(form.pnlSearchCount), QStringLiteral("3"));
+    QTest::mouseClick(control<QToolButton>(form, "btnGoNext"), Qt::LeftButton);
+    EXPECT_EQ(accessibleText(control<QLabel>(form, "pnlNodeCnt")), QStringLiteral("2 / 3"));
+    EXPECT_EQ(accessibleText(control<QLabel>(form, "Panel3")), QStringLiteral("画像の指定なし"));
+    EXPECT_EQ(accessibleText(control<QLabel>(form, "pnlSearchCount")), QStringLiteral("3"));
 }
 
 TEST_F(Accessibility, GridsMenusAndPagesCanBeReached) {
     TForm1& form = openThreeCards();
-    const QStringList listTexts = textsBelow(QAccessible::queryAccessibleInterface(form.gridList));
+    const QStringList listTexts =
+        textsBelow(QAccessible::queryAccessibleInterface(control<QTableView>(form, "gridList")));
     EXPECT_TRUE(listTexts.contains(QStringLiteral("カード2")));
     EXPECT_TRUE(listTexts.contains(QStringLiteral("品　名")));
-    const QStringList tableTexts =
-        textsBelow(QAccessible::queryAccessibleInterface(form.gridMainCateg));
+    const QStringList tableTexts = textsBelow(
+        QAccessible::queryAccessibleInterface(control<QTableView>(form, "gridMainCateg")));
     EXPECT_TRUE(tableTexts.contains(QStringLiteral("識別記号")));
     EXPECT_TRUE(tableTexts.contains(QStringLiteral("b")));
     const QStringList windowTexts = textsBelow(QAccessible::queryAccessibleInterface(&form));
@@ -140,7 +143,8 @@ QStringList itemTexts(const QComboBox* box) {
 
 TEST_F(Accessibility, AChoiceListKeepsItsLabelAndOffersItsItemsAndItsEditBox) {
     TForm1& form = openThreeCards();
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.cmbKind);
+    auto* cmbKind = control<QComboBox>(form, "cmbKind");
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(cmbKind);
     ASSERT_EQ(box->childCount(), 2);
     QAccessibleInterface* list = box->child(0);
     QAccessibleInterface* edit = box->child(1);
@@ -149,17 +153,17 @@ TEST_F(Accessibility, AChoiceListKeepsItsLabelAndOffersItsItemsAndItsEditBox) {
     EXPECT_EQ(box->indexOfChild(edit), 1);
     EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("種別"));
 
-    ASSERT_FALSE(form.cmbKind->view()->isVisible());
+    ASSERT_FALSE(cmbKind->view()->isVisible());
     const QStringList items = childNames(list);
     EXPECT_TRUE(items.contains(QStringLiteral("A")));
     EXPECT_TRUE(items.contains(QStringLiteral("B")));
-    EXPECT_EQ(items, itemTexts(form.cmbKind));
+    EXPECT_EQ(items, itemTexts(cmbKind));
 
     ASSERT_TRUE(edit->editableTextInterface());
     edit->setText(QAccessible::Value, QStringLiteral("B"));
-    EXPECT_EQ(form.cmbKind->currentText(), QStringLiteral("B"));
+    EXPECT_EQ(cmbKind->currentText(), QStringLiteral("B"));
     edit->editableTextInterface()->insertText(1, QStringLiteral("x"));
-    EXPECT_EQ(form.cmbKind->currentText(), QStringLiteral("Bx"));
+    EXPECT_EQ(cmbKind->currentText(), QStringLiteral("Bx"));
     EXPECT_EQ(box->text(QAccessible::Value), QStringLiteral("Bx"));
 }
 

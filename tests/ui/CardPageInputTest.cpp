@@ -21,35 +21,44 @@ namespace {
 // The boxes and choice lists that take a card's texts, the colour box and
 // the memo.
 std::vector<QWidget*> cardBoxes(TForm1& form) {
-    return {form.editName,   form.editNumber,   form.editID,    form.cmbKind,  form.cmbSeason,
-            form.cmbStorage, form.cmbStatus,    form.cmbObtain, form.cmbBrand, form.cmbMaterial,
-            form.cmbRank,    form.cmbCteg1,     form.cmbCteg2,  form.cmbColor, form.editObtainDate,
-            form.editPrice,  form.editCleaning, form.Memo1};
+    return {control<QLineEdit>(form, "editName"),       control<QLineEdit>(form, "editNumber"),
+            control<QLineEdit>(form, "editID"),         control<QComboBox>(form, "cmbKind"),
+            control<QComboBox>(form, "cmbSeason"),      control<QComboBox>(form, "cmbStorage"),
+            control<QComboBox>(form, "cmbStatus"),      control<QComboBox>(form, "cmbObtain"),
+            control<QComboBox>(form, "cmbBrand"),       control<QComboBox>(form, "cmbMaterial"),
+            control<QComboBox>(form, "cmbRank"),        control<QComboBox>(form, "cmbCteg1"),
+            control<QComboBox>(form, "cmbCteg2"),       control<QComboBox>(form, "cmbColor"),
+            control<QLineEdit>(form, "editObtainDate"), control<QLineEdit>(form, "editPrice"),
+            control<QLineEdit>(form, "editCleaning"),   control<QPlainTextEdit>(form, "Memo1")};
 }
 
 void expectBoxesTakeInput(TForm1& form, bool expected) {
     for (QWidget* box : cardBoxes(form))
         EXPECT_EQ(box->isEnabled(), expected) << box->accessibleName().toStdString();
-    EXPECT_EQ(form.noCardHint->isVisibleTo(form.TabInput), !expected);
+    EXPECT_EQ(control<QLabel>(form, "noCardHint")->isVisibleTo(control<QWidget>(form, "TabInput")),
+              !expected);
 }
 
 using CardPageInput = WindowFixture;
 
 TEST_F(CardPageInput, WhileNoCardIsShownTheBoxesTakeNoInputAndAHintSaysWhatToDo) {
     TForm1& form = open();
+    auto* noCardHint = control<QLabel>(form, "noCardHint");
+    auto* editName = control<QLineEdit>(form, "editName");
     expectBoxesTakeInput(form, false);
-    EXPECT_TRUE(form.noCardHint->text().contains(QStringLiteral("新規データ")));
-    EXPECT_GE(form.noCardHint->height(), form.noCardHint->heightForWidth(form.noCardHint->width()))
+    EXPECT_TRUE(noCardHint->text().contains(QStringLiteral("新規データ")));
+    EXPECT_GE(noCardHint->height(), noCardHint->heightForWidth(noCardHint->width()))
         << "the hint shows every line";
-    QTest::keyClicks(form.editName, QStringLiteral("lost"));
-    EXPECT_EQ(form.editName->text(), QString());
+    QTest::keyClicks(editName, QStringLiteral("lost"));
+    EXPECT_EQ(editName->text(), QString());
 
-    QTest::mouseClick(form.btnAddNew, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "btnAddNew"), Qt::LeftButton);
     expectBoxesTakeInput(form, true);
-    QTest::keyClicks(form.editName, QStringLiteral("kept"));
-    EXPECT_EQ(form.editName->text(), QStringLiteral("kept"));
+    QTest::keyClicks(editName, QStringLiteral("kept"));
+    EXPECT_EQ(editName->text(), QStringLiteral("kept"));
 
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton, Qt::ControlModifier);
+    QTest::mouseClick(control<QToolButton>(form, "SpeedButton1"), Qt::LeftButton,
+                      Qt::ControlModifier);
     EXPECT_TRUE(form.catalogue().dispList.empty());
     expectBoxesTakeInput(form, false);
 }
@@ -67,13 +76,14 @@ TEST_F(CardPageInput, FillingBoxesFromACardIsNotTypingAndKeepsTheBytes) {
     odd.Memo = "\xfa\x4a\xa0"; // a duplicate code point and an undecodable byte
     writeDefaultFile(stored);
     TForm1& form = open();
+    auto* btnGoNext = control<QToolButton>(form, "btnGoNext");
     form.activateWindow();
     QToolTip::hideText();
 
-    QTest::mouseClick(form.btnGoNext, Qt::LeftButton);
-    EXPECT_EQ(form.pnlNodeCnt->text(), QStringLiteral("2 / 3"));
+    QTest::mouseClick(btnGoNext, Qt::LeftButton);
+    EXPECT_EQ(control<QLabel>(form, "pnlNodeCnt")->text(), QStringLiteral("2 / 3"));
     EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
-    QTest::mouseClick(form.btnGoNext, Qt::LeftButton);
+    QTest::mouseClick(btnGoNext, Qt::LeftButton);
     EXPECT_EQ(card(1).Name, "abc\x82");
     EXPECT_EQ(card(1).Kind, "\xa0x\xfd");
     EXPECT_EQ(card(1).Memo, "\xfa\x4a\xa0");
@@ -90,19 +100,21 @@ TEST_F(CardPageInput, AShownCardShowsTheStartOfEveryText) {
     TForm1& form = open();
     for (int page = 0; page < 2; ++page) {
         for (QLineEdit* box :
-             {form.editName, form.cmbKind->lineEdit(), form.cmbBrand->lineEdit(), form.editPrice})
+             {control<QLineEdit>(form, "editName"), control<QComboBox>(form, "cmbKind")->lineEdit(),
+              control<QComboBox>(form, "cmbBrand")->lineEdit(),
+              control<QLineEdit>(form, "editPrice")})
             EXPECT_EQ(box->cursorPosition(), 0) << box->text().toStdString();
-        QTest::mouseClick(form.btnGoNext, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(form, "btnGoNext"), Qt::LeftButton);
     }
 }
 
 // Types into a cell of the main category table without pressing Enter.
 QWidget* typeIntoCell(TForm1& form, int row, int column, const QString& text) {
-    form.pgMain->setCurrentWidget(form.TabSetting);
-    form.pgSet->setCurrentIndex(0);
+    control<QTabWidget>(form, "pgMain")->setCurrentWidget(control<QWidget>(form, "TabSetting"));
+    control<QTabWidget>(form, "pgSet")->setCurrentIndex(0);
     form.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTableView* grid = form.gridMainCateg;
+    QTableView* grid = control<QTableView>(form, "gridMainCateg");
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(row, column));
     QTest::keyClicks(grid, text);
@@ -120,7 +132,8 @@ TEST_F(CardPageInput, ACellBeingEditedIsKeptByTheCloseAPageChangeAndTheUpdateBut
          [](TForm1&) {
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
          }},
-        {"update button", [](TForm1& form) { form.btnUpdateSetting->click(); }},
+        {"update button",
+         [](TForm1& form) { control<QPushButton>(form, "btnUpdateSetting")->click(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
@@ -128,7 +141,9 @@ TEST_F(CardPageInput, ACellBeingEditedIsKeptByTheCloseAPageChangeAndTheUpdateBut
         typeIntoCell(form, 2, 0, QStringLiteral("C"));
         c.act(form);
         EXPECT_EQ(form.catalogue().mainTable.cell(0, 3), "C");
-        EXPECT_EQ(form.gridMainCateg->indexWidget(form.gridMainCateg->currentIndex()), nullptr);
+        EXPECT_EQ(control<QTableView>(form, "gridMainCateg")
+                      ->indexWidget(control<QTableView>(form, "gridMainCateg")->currentIndex()),
+                  nullptr);
         closeWindow();
     }
 }

@@ -63,8 +63,9 @@ class EndingBySignal : public Ending, public testing::WithParamInterface<int> {}
 TEST_P(EndingBySignal, StoresTheCardSavesAndWritesThePlacement) {
     writeDefaultFile(threeCards());
     TForm1& form = openWithSignals();
-    QTest::keyClick(form.editName, Qt::Key_End);
-    QTest::keyClicks(form.editName, "-sig");
+    auto* editName = control<QLineEdit>(form, "editName");
+    QTest::keyClick(editName, Qt::Key_End);
+    QTest::keyClicks(editName, "-sig");
     ASSERT_EQ(std::raise(GetParam()), 0);
     QTRY_VERIFY(!form.isVisible());
     EXPECT_EQ(form.exitStatus(), 0);
@@ -92,9 +93,10 @@ TEST_F(Ending, AFileNotReadAtStartUpIsLeftAsItWasWithoutAQuestion) {
 TEST_F(Ending, AnOpenBoxIsClosedAndItsCommandFinishesFirst) {
     writeDefaultFile(threeCards());
     TForm1& form = openWithSignals();
-    form.editName->setText(QStringLiteral("box"));
+    control<QLineEdit>(form, "editName")->setText(QStringLiteral("box"));
     raiseWhileABoxIsOpen(SIGTERM);
-    QTest::mouseClick(form.btnGoPrev, Qt::LeftButton); // "this is the first card"
+    QTest::mouseClick(control<QToolButton>(form, "btnGoPrev"),
+                      Qt::LeftButton); // "this is the first card"
     QTRY_VERIFY(!form.isVisible());
     EXPECT_EQ(form.exitStatus(), 0);
     EXPECT_EQ(savedName(), QStringLiteral("box"));
@@ -117,7 +119,7 @@ using SessionEnd = WindowFixture;
 
 TEST_F(SessionEnd, SavesLikeTheCloseQueryAndKeepsTheWindow) {
     TForm1& form = openThreeCards();
-    form.editName->setText(QStringLiteral("log-out"));
+    control<QLineEdit>(form, "editName")->setText(QStringLiteral("log-out"));
     EXPECT_TRUE(form.saveForSessionEnd(false));
     EXPECT_TRUE(form.isVisible());
     Catalogue reread;

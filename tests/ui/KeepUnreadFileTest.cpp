@@ -78,7 +78,8 @@ TEST_P(KeepUnreadFile, TheCloseAsksAndByDefaultLeavesTheFileAsItWas) {
         EXPECT_EQ(startUp[0].type, MsgType::error);
         EXPECT_TRUE(startUp[0].text.contains(QString::fromStdString(dataFilePath())));
         EXPECT_TRUE(startUp[0].text.contains(QStringLiteral("開けません")));
-        EXPECT_EQ(form.pgMain->currentWidget(), form.TabSetting);
+        EXPECT_EQ(control<QTabWidget>(form, "pgMain")->currentWidget(),
+                  control<QWidget>(form, "TabSetting"));
     }
 
     form.close();
@@ -130,7 +131,7 @@ TEST_F(KeepUnreadFileAnswers, CancelGoesBackAndNoReplacesTheFile) {
 TEST_F(KeepUnreadFileAnswers, AFileReadCompletelyIsReplacedWithoutAQuestion) {
     writeDefaultFile(threeCards());
     TForm1& form = open();
-    form.editName->setText(QStringLiteral("置き換え"));
+    control<QLineEdit>(form, "editName")->setText(QStringLiteral("置き換え"));
     form.close();
     EXPECT_TRUE(takeMessages().empty());
     Catalogue reread;

@@ -22,59 +22,63 @@ using Mends = WindowFixture;
 
 TEST_F(Mends, CommandsThatShowAnotherCardKeepTheTypedEdit) {
     TForm1& form = openThreeCards();
-    form.editName->setText(QStringLiteral("track"));
-    form.TrackBar1->setFocus();
-    QTest::keyClick(form.TrackBar1, Qt::Key_Right);
+    auto* editName = control<QLineEdit>(form, "editName");
+    auto* TrackBar1 = control<QSlider>(form, "TrackBar1");
+    editName->setText(QStringLiteral("track"));
+    TrackBar1->setFocus();
+    QTest::keyClick(TrackBar1, Qt::Key_Right);
     EXPECT_EQ(fromCp932(card(0).Name), QStringLiteral("track"));
 
-    form.editName->setText(QStringLiteral("new card"));
-    QTest::mouseClick(form.btnAddNew, Qt::LeftButton);
+    editName->setText(QStringLiteral("new card"));
+    QTest::mouseClick(control<QPushButton>(form, "btnAddNew"), Qt::LeftButton);
     EXPECT_EQ(fromCp932(card(1).Name), QStringLiteral("new card"));
 
-    form.editName->setText(QStringLiteral("selector"));
-    form.cmbDisplay->setCurrentIndex(0);
-    emit form.cmbDisplay->activated(0);
+    editName->setText(QStringLiteral("selector"));
+    chooseEntry(control<QComboBox>(form, "cmbDisplay"), 0);
     EXPECT_EQ(fromCp932(card(3).Name), QStringLiteral("selector"));
 }
 
 TEST_F(Mends, BoxValuesLandOnlyInTheCardTheyCameFrom) {
     TForm1& form = openThreeCards();
-    QTest::mouseClick(form.btnGoTail, Qt::LeftButton); // shows card 3 (kind A)
-    form.editPrice->setText(QStringLiteral("300"));
-    form.pgMain->setCurrentWidget(form.TabDisply);
+    auto* editPrice = control<QLineEdit>(form, "editPrice");
+    auto* pgMain = control<QTabWidget>(form, "pgMain");
+    QTest::mouseClick(control<QToolButton>(form, "btnGoTail"),
+                      Qt::LeftButton); // shows card 3 (kind A)
+    editPrice->setText(QStringLiteral("300"));
+    pgMain->setCurrentWidget(control<QWidget>(form, "TabDisply"));
     EXPECT_EQ(card(2).Price, "300");
     // A pick-up leaves one card; currentIndex 2 now points past the view.
-    form.cmbCond0->setEditText("B");
-    QTest::mouseClick(form.btnPickUp, Qt::LeftButton);
+    control<QComboBox>(form, "cmbCond0")->setEditText("B");
+    QTest::mouseClick(control<QPushButton>(form, "btnPickUp"), Qt::LeftButton);
     ASSERT_EQ(form.catalogue().dispList.count(), 1);
-    form.pgMain->setCurrentWidget(form.TabInput);
-    EXPECT_EQ(form.editName->text(), QStringLiteral("カード2"));
-    EXPECT_EQ(form.pnlNodeCnt->text(), QStringLiteral("1 / 1"));
-    form.editPrice->setText(QStringLiteral("500"));
-    QTest::mouseClick(form.btnGoHead, Qt::LeftButton);
+    pgMain->setCurrentWidget(control<QWidget>(form, "TabInput"));
+    EXPECT_EQ(control<QLineEdit>(form, "editName")->text(), QStringLiteral("カード2"));
+    EXPECT_EQ(control<QLabel>(form, "pnlNodeCnt")->text(), QStringLiteral("1 / 1"));
+    editPrice->setText(QStringLiteral("500"));
+    QTest::mouseClick(control<QToolButton>(form, "btnGoHead"), Qt::LeftButton);
     EXPECT_EQ(card(1).Price, "500");
     EXPECT_EQ(card(2).Price, "300");
 }
 
 TEST_F(Mends, TheStoreBackIgnoresACardThatLeftTheCatalogue) {
     TForm1& form = openThreeCards();
-    form.cmbDisplay->setCurrentIndex(3); // only kind B on view
-    emit form.cmbDisplay->activated(3);
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton, Qt::ControlModifier);
+    chooseEntry(control<QComboBox>(form, "cmbDisplay"), 3); // only kind B on view
+    QTest::mouseClick(control<QToolButton>(form, "SpeedButton1"), Qt::LeftButton,
+                      Qt::ControlModifier);
     EXPECT_TRUE(form.catalogue().dispList.empty());
-    form.editName->setText(QStringLiteral("orphan"));
-    form.pgMain->setCurrentWidget(form.TabSetting);
+    control<QLineEdit>(form, "editName")->setText(QStringLiteral("orphan"));
+    control<QTabWidget>(form, "pgMain")->setCurrentWidget(control<QWidget>(form, "TabSetting"));
     for (const auto& card : form.catalogue().cardList)
         EXPECT_NE(fromCp932(card->Name), QStringLiteral("orphan"));
 }
 
 TEST_F(Mends, CommandsOnAnEmptyViewDoNothing) {
     TForm1& form = open();
-    QTest::mouseClick(form.btnGoPrev, Qt::LeftButton);
-    QTest::mouseClick(form.btnGoTail, Qt::LeftButton);
-    QTest::mouseClick(form.btnCopyCurrent, Qt::LeftButton);
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
-    QTest::mouseClick(form.btnReadImage, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(form, "btnGoPrev"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(form, "btnGoTail"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "btnCopyCurrent"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(form, "SpeedButton1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "btnReadImage"), Qt::LeftButton);
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_TRUE(form.catalogue().cardList.empty());
 }
@@ -85,14 +89,15 @@ TEST_F(Mends, DeletingTheOnlyCardLeavesAnEmptyPageWithoutAnError) {
     one.cardList.deleteAt(1);
     writeDefaultFile(one);
     TForm1& form = open();
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton, Qt::ControlModifier);
+    QTest::mouseClick(control<QToolButton>(form, "SpeedButton1"), Qt::LeftButton,
+                      Qt::ControlModifier);
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_TRUE(form.catalogue().cardList.empty());
     EXPECT_EQ(form.catalogue().currentIndex, -1);
-    EXPECT_EQ(form.editName->text(), QString());
-    EXPECT_EQ(form.pnlNodeCnt->text(), QString());
-    EXPECT_EQ(form.TrackBar1->value(), 0);
-    EXPECT_FALSE(form.Image1->isVisible());
+    EXPECT_EQ(control<QLineEdit>(form, "editName")->text(), QString());
+    EXPECT_EQ(control<QLabel>(form, "pnlNodeCnt")->text(), QString());
+    EXPECT_EQ(control<QSlider>(form, "TrackBar1")->value(), 0);
+    EXPECT_FALSE(control<QLabel>(form, "Image1")->isVisible());
 }
 
 TEST_F(Mends, AFailedClosingSaveAsksAndByDefaultKeepsTheWindowOpen) {
@@ -125,7 +130,8 @@ TEST_F(Mends, ADamagedDefaultFileIsShownAsFarAsReadAndNamedInAnErrorBox) {
     EXPECT_EQ(messages[0].type, MsgType::error);
     EXPECT_TRUE(messages[0].text.contains(QString::fromStdString(dataFilePath())));
     EXPECT_EQ(form.catalogue().cardList.count(), 3);
-    EXPECT_EQ(form.pgMain->currentWidget(), form.TabInput);
+    EXPECT_EQ(control<QTabWidget>(form, "pgMain")->currentWidget(),
+              control<QWidget>(form, "TabInput"));
 }
 
 std::string bytesOf(const std::filesystem::path& file) {

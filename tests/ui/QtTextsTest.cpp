@@ -21,7 +21,8 @@ using QtTexts = WindowFixture;
 
 TEST_F(QtTexts, TheEditBoxMenuIsInJapanese) {
     TForm1& form = openThreeCards();
-    const std::unique_ptr<QMenu> menu(form.editName->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(
+        control<QLineEdit>(form, "editName")->createStandardContextMenu());
     QStringList shown;
     for (const QAction* action : menu->actions())
         if (!action->isSeparator())
@@ -47,7 +48,7 @@ TEST_F(QtTexts, ThePictureDialogIsInJapanese) {
             shown << buttons->button(QDialogButtonBox::Cancel)->text();
         dialog->reject();
     });
-    QTest::mouseClick(form.btnReadImage, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "btnReadImage"), Qt::LeftButton);
     ASSERT_EQ(shown.size(), 4);
     for (const QString& text : shown)
         EXPECT_TRUE(readsJapanese(text)) << text.toStdString();

@@ -67,7 +67,8 @@ TEST_P(RestoreFromCopy, TheNewestCompleteCopyIsOfferedAndRestored) {
         return std::string(c.name) == restore.offered;
     });
     EXPECT_EQ(form.catalogue().cardList.count(), offered->cards);
-    EXPECT_EQ(form.pgMain->currentWidget(), form.TabInput);
+    EXPECT_EQ(control<QTabWidget>(form, "pgMain")->currentWidget(),
+              control<QWidget>(form, "TabInput"));
 }
 
 const char* const savingFile = ".Vrdel010.vrd.saving-4242-17-0";

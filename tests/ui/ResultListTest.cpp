@@ -22,7 +22,7 @@ TEST_F(ResultList, ALongNameIsCutWithAnEllipsisAndOnlyACutCellOffersItsWholeText
     const std::string longName = sj("とても長い名前の付いたジャケット、冬用、裏地付き");
     TForm1& form = openTenCards({longName});
     const QString wholeName = fromCp932(longName);
-    const auto* model = form.gridList->model();
+    const auto* model = control<QTableView>(form, "gridList")->model();
     EXPECT_EQ(model->data(model->index(0, 1), Qt::ToolTipRole).toString(), wholeName);
     EXPECT_FALSE(model->data(model->index(0, 0), Qt::ToolTipRole).isValid());
 
@@ -54,9 +54,10 @@ TEST_F(ResultList, ALongNameIsCutWithAnEllipsisAndOnlyACutCellOffersItsWholeText
 // wherever it stands after the painted number headings.
 TEST_F(ResultList, EveryCellWithTextIsPaintedOnTheScreen) {
     TForm1& form = openTenCards();
+    auto* gridList = control<QTableView>(form, "gridList");
     const QImage screen = listViewport()->grab().toImage();
     const auto showsSomething = [&](int row, int column) {
-        const QRect cell = form.gridList->visualRect(form.gridList->model()->index(row, column));
+        const QRect cell = gridList->visualRect(gridList->model()->index(row, column));
         const QRgb background = screen.pixel(cell.center().x(), cell.top() + 1);
         for (int y = cell.top() + 1; y < cell.bottom(); ++y)
             for (int x = cell.left() + 1; x < cell.right(); ++x)
@@ -73,7 +74,7 @@ TEST_F(ResultList, EveryCellWithTextIsPaintedOnTheScreen) {
 
 TEST_F(ResultList, TheNumberColumnIsAHeadingThatNeverTakesTheSelectionOrTheCurrentCell) {
     TForm1& form = openTenCards();
-    QTableView* list = form.gridList;
+    QTableView* list = control<QTableView>(form, "gridList");
     const auto* model = list->model();
     const auto click = [&](int row, int column, Qt::KeyboardModifiers keys = {}) {
         QTest::mouseClick(listViewport(), Qt::LeftButton, keys, centreOf(row, column));
@@ -116,21 +117,26 @@ TEST_F(ResultList, TheNumberColumnIsAHeadingThatNeverTakesTheSelectionOrTheCurre
         EXPECT_EQ(numbersOnScreen(), numbers) << c.action;
     }
     EXPECT_TRUE(list->selectionModel()->isSelected(model->index(9, 6)));
-    EXPECT_EQ(form.pgMain->currentWidget(), form.TabDisply);
+    EXPECT_EQ(control<QTabWidget>(form, "pgMain")->currentWidget(),
+              control<QWidget>(form, "TabDisply"));
 }
 
 TEST_F(ResultList, TheKeysReachingTheListStartBesideTheNumbers) {
     TForm1& form = openTenCards();
-    form.btnPickUp->setFocus();
-    form.gridList->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(form.gridList->hasFocus());
-    QTest::keyClick(form.gridList, Qt::Key_Down);
-    EXPECT_EQ(form.gridList->currentIndex(), form.gridList->model()->index(1, 1));
+    auto* gridList = control<QTableView>(form, "gridList");
+    control<QPushButton>(form, "btnPickUp")->setFocus();
+    gridList->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(gridList->hasFocus());
+    QTest::keyClick(gridList, Qt::Key_Down);
+    EXPECT_EQ(gridList->currentIndex(), gridList->model()->index(1, 1));
     EXPECT_EQ(form.catalogue().currentIndex, 1);
 }
 
 TEST_F(ResultList, ADoubleClickOrEnterOnARowShowsItsCardOnTheCardPage) {
     TForm1& form = openTenCards();
+    auto* gridList = control<QTableView>(form, "gridList");
+    auto* pgMain = control<QTabWidget>(form, "pgMain");
+    auto* TabDisply = control<QWidget>(form, "TabDisply");
     const struct {
         const char* how;
         int gridRow;
@@ -141,24 +147,26 @@ TEST_F(ResultList, ADoubleClickOrEnterOnARowShowsItsCardOnTheCardPage) {
         {"Enter", 6,
          [&] {
              QTest::mouseClick(listViewport(), Qt::LeftButton, {}, centreOf(5, 3));
-             QTest::keyClick(form.gridList, Qt::Key_Return);
+             QTest::keyClick(gridList, Qt::Key_Return);
          }},
         {"Enter on the keypad", 2,
          [&] {
              QTest::mouseClick(listViewport(), Qt::LeftButton, {}, centreOf(1, 2));
-             QTest::keyClick(form.gridList, Qt::Key_Enter, Qt::KeypadModifier);
+             QTest::keyClick(gridList, Qt::Key_Enter, Qt::KeypadModifier);
          }},
     };
     for (const auto& c : cases) {
-        form.pgMain->setCurrentWidget(form.TabDisply);
+        pgMain->setCurrentWidget(TabDisply);
         c.choose();
-        EXPECT_EQ(form.pgMain->currentWidget(), form.TabInput) << c.how;
+        EXPECT_EQ(pgMain->currentWidget(), control<QWidget>(form, "TabInput")) << c.how;
         EXPECT_EQ(form.catalogue().currentIndex, c.gridRow - 1) << c.how;
-        EXPECT_EQ(form.editName->text(), QStringLiteral("n%1").arg(c.gridRow)) << c.how;
+        EXPECT_EQ(control<QLineEdit>(form, "editName")->text(),
+                  QStringLiteral("n%1").arg(c.gridRow))
+            << c.how;
     }
-    form.pgMain->setCurrentWidget(form.TabDisply);
+    pgMain->setCurrentWidget(TabDisply);
     doubleClick(8, 0);
-    EXPECT_EQ(form.pgMain->currentWidget(), form.TabDisply);
+    EXPECT_EQ(pgMain->currentWidget(), TabDisply);
     EXPECT_EQ(form.catalogue().currentIndex, 1);
 }
 
@@ -166,6 +174,9 @@ QStringList modelWarnings;
 
 TEST_F(ResultList, TheListModelKeepsTheRulesOfAModelThroughEveryKindOfRebuild) {
     TForm1& form = openTenCards();
+    auto* gridList = control<QTableView>(form, "gridList");
+    auto* cmbCond0 = control<QComboBox>(form, "cmbCond0");
+    auto* btnPickUp = control<QPushButton>(form, "btnPickUp");
     modelWarnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -173,18 +184,18 @@ TEST_F(ResultList, TheListModelKeepsTheRulesOfAModelThroughEveryKindOfRebuild) {
                 modelWarnings << message;
         });
     {
-        QAbstractItemModelTester tester(form.gridList->model(),
+        QAbstractItemModelTester tester(gridList->model(),
                                         QAbstractItemModelTester::FailureReportingMode::Warning);
-        form.cmbCond0->setEditText("B");
-        QTest::mouseClick(form.btnPickUp, Qt::LeftButton);  // fewer rows
-        QTest::mouseClick(form.btnPickUp, Qt::LeftButton);  // the same cards again
-        QTest::mouseClick(form.btnDispAll, Qt::LeftButton); // more rows
-        form.cmbCond0->setEditText("nobody");
-        QTest::mouseClick(form.btnPickUp, Qt::LeftButton); // an empty view
+        cmbCond0->setEditText("B");
+        QTest::mouseClick(btnPickUp, Qt::LeftButton); // fewer rows
+        QTest::mouseClick(btnPickUp, Qt::LeftButton); // the same cards again
+        QTest::mouseClick(control<QPushButton>(form, "btnDispAll"), Qt::LeftButton); // more rows
+        cmbCond0->setEditText("nobody");
+        QTest::mouseClick(btnPickUp, Qt::LeftButton); // an empty view
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(modelWarnings.isEmpty()) << modelWarnings.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(form.gridList->model()->rowCount(), 10);
+    EXPECT_EQ(gridList->model()->rowCount(), 10);
 }
 
 } // namespace

@@ -26,19 +26,19 @@ protected:
         }
         writeDefaultFile(catalogue);
         TForm1& form = open();
-        form.pgMain->setCurrentWidget(form.TabDisply);
+        control<QTabWidget>(form, "pgMain")->setCurrentWidget(control<QWidget>(form, "TabDisply"));
         return form;
     }
+    QTableView* resultList() { return control<QTableView>(*window_, "gridList"); }
     QString cell(int row, int column) {
-        const auto* model = window_->gridList->model();
+        const auto* model = resultList()->model();
         return model->data(model->index(row, column)).toString();
     }
     // The middle of a cell of the list, in its viewport, by model row.
     QPoint centreOf(int row, int column) {
-        const auto* model = window_->gridList->model();
-        return window_->gridList->visualRect(model->index(row, column)).center();
+        return resultList()->visualRect(resultList()->model()->index(row, column)).center();
     }
-    QWidget* listViewport() { return window_->gridList->viewport(); }
+    QWidget* listViewport() { return resultList()->viewport(); }
     // The events of a double-click as the window system sends them.
     void doubleClick(int row, int column) {
         const QPoint at = centreOf(row, column);
@@ -48,8 +48,8 @@ protected:
         QTest::mouseRelease(listViewport(), Qt::LeftButton, {}, at);
     }
     void selectRow(int gridRow) {
-        const auto* model = window_->gridList->model();
-        window_->gridList->selectionModel()->setCurrentIndex(model->index(gridRow - 1, 1),
-                                                             QItemSelectionModel::ClearAndSelect);
+        QTableView* list = resultList();
+        list->selectionModel()->setCurrentIndex(list->model()->index(gridRow - 1, 1),
+                                                QItemSelectionModel::ClearAndSelect);
     }
 };

@@ -11,45 +11,48 @@ using SearchPage = SearchPageFixture;
 
 TEST_F(SearchPage, EnteringThePageListsTheViewWithPositionsAndCount) {
     TForm1& form = openTenCards();
-    EXPECT_EQ(form.gridList->model()->rowCount(), 10);
-    EXPECT_EQ(form.pnlSearchCount->text(), QStringLiteral("10"));
+    auto* gridList = control<QTableView>(form, "gridList");
+    EXPECT_EQ(gridList->model()->rowCount(), 10);
+    EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("10"));
     EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
     EXPECT_EQ(cell(9, 1), QStringLiteral("n10"));
     EXPECT_EQ(cell(9, 2), QStringLiteral("B"));
-    EXPECT_EQ(form.gridList->model()->headerData(1, Qt::Horizontal).toString(),
+    EXPECT_EQ(gridList->model()->headerData(1, Qt::Horizontal).toString(),
               QStringLiteral("品　名"));
 }
 
 TEST_F(SearchPage, PickUpKeepsWhatMeetsEveryConditionAndSelectsTheEmptyDisplayEntry) {
     TForm1& form = openTenCards();
-    form.cmbCond0->setEditText("A");
-    form.cmbCond1->setEditText("S");
-    form.cmbCond8->setEditText("ignored colour");
-    QTest::mouseClick(form.btnPickUp, Qt::LeftButton);
+    auto* cmbCond0 = control<QComboBox>(form, "cmbCond0");
+    auto* cmbCond8 = control<QComboBox>(form, "cmbCond8");
+    cmbCond0->setEditText("A");
+    control<QComboBox>(form, "cmbCond1")->setEditText("S");
+    cmbCond8->setEditText("ignored colour");
+    QTest::mouseClick(control<QPushButton>(form, "btnPickUp"), Qt::LeftButton);
     EXPECT_EQ(form.catalogue().dispList.count(), 2);
-    EXPECT_EQ(form.pnlSearchCount->text(), QStringLiteral("2"));
+    EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("2"));
     EXPECT_EQ(cell(1, 1), QStringLiteral("n3"));
     EXPECT_EQ(cell(1, 0), QStringLiteral("2"));
-    EXPECT_EQ(form.cmbDisplay->currentIndex(), 1);
-    EXPECT_EQ(form.cmbCond0->currentText(), QStringLiteral("A"));
+    EXPECT_EQ(control<QComboBox>(form, "cmbDisplay")->currentIndex(), 1);
+    EXPECT_EQ(cmbCond0->currentText(), QStringLiteral("A"));
 
-    QTest::mouseClick(form.btnDispAll, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "btnDispAll"), Qt::LeftButton);
     EXPECT_EQ(form.catalogue().dispList.count(), 10);
-    EXPECT_EQ(form.cmbCond0->currentText(), QString());
-    EXPECT_EQ(form.cmbCond8->currentText(), QStringLiteral("ignored colour"));
+    EXPECT_EQ(cmbCond0->currentText(), QString());
+    EXPECT_EQ(cmbCond8->currentText(), QStringLiteral("ignored colour"));
 }
 
 TEST_F(SearchPage, APickUpThatNobodyMeetsSaysSoAndKeepsTheListAsItWas) {
     TForm1& form = openTenCards();
     takeMessages();
-    form.cmbCond0->setEditText("a");
-    QTest::mouseClick(form.btnPickUp, Qt::LeftButton);
+    control<QComboBox>(form, "cmbCond0")->setEditText("a");
+    QTest::mouseClick(control<QPushButton>(form, "btnPickUp"), Qt::LeftButton);
     const auto messages = takeMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("対応するデータが存在しません\r\n"));
     EXPECT_TRUE(form.catalogue().dispList.empty());
-    EXPECT_EQ(form.gridList->model()->rowCount(), 10);
-    EXPECT_EQ(form.pnlSearchCount->text(), QStringLiteral("10"));
+    EXPECT_EQ(control<QTableView>(form, "gridList")->model()->rowCount(), 10);
+    EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("10"));
 }
 
 TEST_F(SearchPage, ASelectedRowBeyondAShorterListMovesToItsLastRow) {
@@ -59,11 +62,11 @@ TEST_F(SearchPage, ASelectedRowBeyondAShorterListMovesToItsLastRow) {
         int currentIndexAfter;
     } cases[] = {{10, 4}, {2, 1}};
     for (const auto& c : cases) {
-        QTest::mouseClick(form.btnDispAll, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(form, "btnDispAll"), Qt::LeftButton);
         selectRow(c.selectedRow);
         EXPECT_EQ(form.catalogue().currentIndex, c.selectedRow - 1);
-        form.cmbCond0->setEditText("B");
-        QTest::mouseClick(form.btnPickUp, Qt::LeftButton);
+        control<QComboBox>(form, "cmbCond0")->setEditText("B");
+        QTest::mouseClick(control<QPushButton>(form, "btnPickUp"), Qt::LeftButton);
         ASSERT_EQ(form.catalogue().dispList.count(), 5);
         EXPECT_EQ(form.catalogue().currentIndex, c.currentIndexAfter) << c.selectedRow;
     }
@@ -72,18 +75,19 @@ TEST_F(SearchPage, ASelectedRowBeyondAShorterListMovesToItsLastRow) {
 TEST_F(SearchPage, PickingARowChoosesTheCardTheCardPageShowsNext) {
     TForm1& form = openTenCards();
     selectRow(4);
-    form.pgMain->setCurrentWidget(form.TabInput);
-    EXPECT_EQ(form.editName->text(), QStringLiteral("n4"));
+    control<QTabWidget>(form, "pgMain")->setCurrentWidget(control<QWidget>(form, "TabInput"));
+    EXPECT_EQ(control<QLineEdit>(form, "editName")->text(), QStringLiteral("n4"));
 }
 
 TEST_F(SearchPage, AnEmptyCatalogueShowsTheNoDataMessageOnEveryVisit) {
     TForm1& form = open();
+    auto* pgMain = control<QTabWidget>(form, "pgMain");
     for (int visit = 0; visit < 2; ++visit) {
-        form.pgMain->setCurrentWidget(form.TabDisply);
+        pgMain->setCurrentWidget(control<QWidget>(form, "TabDisply"));
         EXPECT_EQ(takeMessages().size(), 1u);
-        form.pgMain->setCurrentWidget(form.TabSetting);
+        pgMain->setCurrentWidget(control<QWidget>(form, "TabSetting"));
     }
-    EXPECT_EQ(form.pnlSearchCount->text(), QStringLiteral("pnlSearchCount"));
+    EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("pnlSearchCount"));
 }
 
 } // namespace

@@ -18,26 +18,28 @@ using SettingsAndFocus = WindowFixture;
 
 TEST_F(SettingsAndFocus, ApplyingTheSettingsRefreshesChoiceListsAndCaptionButKeepsShownTexts) {
     TForm1& form = openThreeCards();
-    form.cmbSeason->setEditText(QStringLiteral("梅雨"));
-    QAbstractItemModel* table = form.gridMainCateg->model();
+    auto* cmbSeason = control<QComboBox>(form, "cmbSeason");
+    auto* cmbKind = control<QComboBox>(form, "cmbKind");
+    cmbSeason->setEditText(QStringLiteral("梅雨"));
+    QAbstractItemModel* table = control<QTableView>(form, "gridMainCateg")->model();
     table->setData(table->index(2, 0), QStringLiteral("C"));
     table->setData(table->index(0, 2), QStringLiteral("夏"));
-    form.editUser->setText(QStringLiteral("新しい利用者"));
-    EXPECT_EQ(form.cmbKind->count(), 3) << "lists change only when the settings are applied";
+    control<QLineEdit>(form, "editUser")->setText(QStringLiteral("新しい利用者"));
+    EXPECT_EQ(cmbKind->count(), 3) << "lists change only when the settings are applied";
 
-    QTest::mouseClick(form.btnUpdateSetting, Qt::LeftButton);
-    EXPECT_EQ(form.cmbKind->count(), 4);
-    EXPECT_EQ(form.cmbKind->itemText(2), QStringLiteral("C"));
-    EXPECT_EQ(form.cmbSeason->itemText(0), QStringLiteral("夏"));
-    EXPECT_EQ(form.cmbSeason->currentText(), QStringLiteral("梅雨"));
-    EXPECT_EQ(form.cmbKind->currentIndex(), -1);
-    EXPECT_EQ(form.cmbDisplay->count(), 6);
+    QTest::mouseClick(control<QPushButton>(form, "btnUpdateSetting"), Qt::LeftButton);
+    EXPECT_EQ(cmbKind->count(), 4);
+    EXPECT_EQ(cmbKind->itemText(2), QStringLiteral("C"));
+    EXPECT_EQ(cmbSeason->itemText(0), QStringLiteral("夏"));
+    EXPECT_EQ(cmbSeason->currentText(), QStringLiteral("梅雨"));
+    EXPECT_EQ(cmbKind->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(form, "cmbDisplay")->count(), 6);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("ヴァルデル ver 0.1  使用者 : 新しい利用者"));
 }
 
 TEST_F(SettingsAndFocus, ATableCellRefusesWhatShiftJisCannotHold) {
     TForm1& form = openThreeCards();
-    QAbstractItemModel* table = form.gridExpCateg->model();
+    QAbstractItemModel* table = control<QTableView>(form, "gridExpCateg")->model();
     EXPECT_FALSE(table->setData(table->index(0, 0), QStringLiteral("😀")));
     EXPECT_TRUE(table->setData(table->index(0, 0), QStringLiteral("購入")));
     EXPECT_EQ(form.catalogue().expTable.cell(0, 1), sj("購入"));
@@ -45,16 +47,33 @@ TEST_F(SettingsAndFocus, ATableCellRefusesWhatShiftJisCannotHold) {
 
 TEST_F(SettingsAndFocus, TheTabKeyWalksTheCardPageInItsOrder) {
     TForm1& form = openThreeCards();
+    auto* btnReadImage = control<QPushButton>(form, "btnReadImage");
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    const QWidget* expected[] = {
-        form.btnReadImage,   form.TrackBar1,   form.btnAddNew, form.btnCopyCurrent,
-        form.cmbDisplay,     form.cmbKind,     form.editName,  form.cmbRank,
-        form.cmbSeason,      form.cmbStorage,  form.cmbStatus, form.cmbObtain,
-        form.cmbBrand,       form.cmbMaterial, form.editID,    form.editPrice,
-        form.editCleaning,   form.cmbCteg1,    form.cmbCteg2,  form.editNumber,
-        form.editObtainDate, form.cmbColor,    form.Memo1};
-    form.btnReadImage->setFocus();
+    const QWidget* expected[] = {btnReadImage,
+                                 control<QSlider>(form, "TrackBar1"),
+                                 control<QPushButton>(form, "btnAddNew"),
+                                 control<QPushButton>(form, "btnCopyCurrent"),
+                                 control<QComboBox>(form, "cmbDisplay"),
+                                 control<QComboBox>(form, "cmbKind"),
+                                 control<QLineEdit>(form, "editName"),
+                                 control<QComboBox>(form, "cmbRank"),
+                                 control<QComboBox>(form, "cmbSeason"),
+                                 control<QComboBox>(form, "cmbStorage"),
+                                 control<QComboBox>(form, "cmbStatus"),
+                                 control<QComboBox>(form, "cmbObtain"),
+                                 control<QComboBox>(form, "cmbBrand"),
+                                 control<QComboBox>(form, "cmbMaterial"),
+                                 control<QLineEdit>(form, "editID"),
+                                 control<QLineEdit>(form, "editPrice"),
+                                 control<QLineEdit>(form, "editCleaning"),
+                                 control<QComboBox>(form, "cmbCteg1"),
+                                 control<QComboBox>(form, "cmbCteg2"),
+                                 control<QLineEdit>(form, "editNumber"),
+                                 control<QLineEdit>(form, "editObtainDate"),
+                                 control<QComboBox>(form, "cmbColor"),
+                                 control<QPlainTextEdit>(form, "Memo1")};
+    btnReadImage->setFocus();
     for (const QWidget* control : expected) {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);

@@ -32,18 +32,20 @@ using StartUpAndClose = WindowFixture;
 
 TEST_F(StartUpAndClose, WithoutADataFileTheWindowOpensEmptyOnTheCardPage) {
     TForm1& form = open();
-    EXPECT_EQ(form.pgMain->currentWidget(), form.TabInput);
+    auto* cmbDisplay = control<QComboBox>(form, "cmbDisplay");
+    EXPECT_EQ(control<QTabWidget>(form, "pgMain")->currentWidget(),
+              control<QWidget>(form, "TabInput"));
     EXPECT_TRUE(form.catalogue().cardList.empty());
     EXPECT_TRUE(form.catalogue().dispList.empty());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("ヴァルデル ver 0.1  使用者 : "));
-    EXPECT_EQ(form.editName->text(), QString());
-    EXPECT_EQ(form.pnlNodeCnt->text(), QString());
-    EXPECT_EQ(itemsOf(form.cmbKind), QStringList{QString()});
-    EXPECT_EQ(itemsOf(form.cmbCond7), QStringList{QString()});
-    EXPECT_EQ(itemsOf(form.cmbDisplay),
+    EXPECT_EQ(control<QLineEdit>(form, "editName")->text(), QString());
+    EXPECT_EQ(control<QLabel>(form, "pnlNodeCnt")->text(), QString());
+    EXPECT_EQ(itemsOf(control<QComboBox>(form, "cmbKind")), QStringList{QString()});
+    EXPECT_EQ(itemsOf(control<QComboBox>(form, "cmbCond7")), QStringList{QString()});
+    EXPECT_EQ(itemsOf(cmbDisplay),
               (QStringList{QStringLiteral("すべてを表示"), QString(), QString()}));
-    EXPECT_EQ(form.cmbDisplay->currentText(), QStringLiteral("すべてを表示"));
-    EXPECT_EQ(form.pnlSearchCount->text(), QStringLiteral("pnlSearchCount"));
+    EXPECT_EQ(cmbDisplay->currentText(), QStringLiteral("すべてを表示"));
+    EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("pnlSearchCount"));
     EXPECT_EQ(form.catalogue().dataFileName, dataFilePath());
     EXPECT_EQ(form.catalogue().fileDate, todayDayNumber());
     EXPECT_TRUE(takeMessages().empty());
@@ -56,22 +58,23 @@ TEST_F(StartUpAndClose, WithADataFileTheFirstCardAndTheUserAreShown) {
     writeDefaultFile(stored);
     TForm1& form = open();
     EXPECT_EQ(form.catalogue().cardList.count(), 3);
-    EXPECT_EQ(form.pnlNodeCnt->text(), QStringLiteral("1 / 3"));
-    EXPECT_EQ(form.editName->text(), QStringLiteral("カード1"));
-    EXPECT_EQ(form.Memo1->toPlainText(), QStringLiteral("line1\nline2"));
+    EXPECT_EQ(control<QLabel>(form, "pnlNodeCnt")->text(), QStringLiteral("1 / 3"));
+    EXPECT_EQ(control<QLineEdit>(form, "editName")->text(), QStringLiteral("カード1"));
+    EXPECT_EQ(control<QPlainTextEdit>(form, "Memo1")->toPlainText(),
+              QStringLiteral("line1\nline2"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("ヴァルデル ver 0.1  使用者 : 利用者"));
-    EXPECT_EQ(itemsOf(form.cmbKind), (QStringList{"A", "B", QString()}));
-    EXPECT_EQ(itemsOf(form.cmbDisplay),
+    EXPECT_EQ(itemsOf(control<QComboBox>(form, "cmbKind")), (QStringList{"A", "B", QString()}));
+    EXPECT_EQ(itemsOf(control<QComboBox>(form, "cmbDisplay")),
               (QStringList{QStringLiteral("すべてを表示"), QString(), "A", "B", QString()}));
     EXPECT_EQ(form.catalogue().fileFlag, 0);
     EXPECT_EQ(form.catalogue().fileDate, todayDayNumber());
-    EXPECT_EQ(form.gridMainCateg->model()->rowCount(), 19);
+    EXPECT_EQ(control<QTableView>(form, "gridMainCateg")->model()->rowCount(), 19);
 }
 
 TEST_F(StartUpAndClose, CloseStoresTheCardSavesTheDefaultFileAndThePlacement) {
     writeDefaultFile(threeCards());
     TForm1& form = open();
-    form.editName->setText(QStringLiteral("書き換えた"));
+    control<QLineEdit>(form, "editName")->setText(QStringLiteral("書き換えた"));
     closeWindow();
     window_.reset();
 
@@ -91,7 +94,7 @@ TEST_F(StartUpAndClose, AnEmptyCatalogueClosedAndOpenedAgainShowsOneBlankCard) {
     window_.reset();
     TForm1& form = open();
     EXPECT_EQ(form.catalogue().cardList.count(), 1);
-    EXPECT_EQ(form.editNumber->text(), QStringLiteral("1"));
+    EXPECT_EQ(control<QLineEdit>(form, "editNumber")->text(), QStringLiteral("1"));
     EXPECT_EQ(form.catalogue().mainTable.rowCount(), 20);
 }
 
@@ -138,12 +141,13 @@ TEST_F(StartUpAndClose, AFileOfALaterVersionIsRefusedAtTheFormsOwnPosition) {
     EXPECT_EQ(messages[0].y, 310);
     EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Ver.0.2 で作成したファイル")));
     EXPECT_TRUE(form.catalogue().cardList.empty());
-    EXPECT_EQ(form.pgMain->currentWidget(), form.TabInput);
+    EXPECT_EQ(control<QTabWidget>(form, "pgMain")->currentWidget(),
+              control<QWidget>(form, "TabInput"));
 }
 
 TEST_F(StartUpAndClose, ExitRunsTheCloseSequence) {
     TForm1& form = open();
-    form.Exit1->trigger();
+    control<QAction>(form, "Exit1")->trigger();
     QCoreApplication::processEvents();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(std::filesystem::exists(dataFilePath()));

@@ -6,13 +6,45 @@
 #include "ListTool.h"
 #include "ProgramPaths.h"
 
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 #include <filesystem>
 #include <fstream>
 
+namespace {
+
+void testModelsOf(TForm1& window) {
+    for (const char* view : {"gridList", "gridMainCateg", "gridExpCateg"})
+        testModel(control<QTableView>(window, view)->model());
+}
+
+} // namespace
+
 std::string sj(const char* utf8) {
     return toCp932(QString::fromUtf8(utf8)).value();
+}
+
+void chooseEntry(QComboBox* box, int entry) {
+    const std::string name = box->objectName().toStdString();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F4);
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible()) << "the list of " << name << " did not open";
+    // Opening the list takes the focus from the box's text, and Qt settles a
+    // text that names an entry as if that entry were chosen; the choice under
+    // test is what the keys in the open list do.
+    const QSignalSpy activated(box, &QComboBox::activated);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < entry; ++step)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible()) << name;
+    ASSERT_EQ(activated.count(), 1) << name;
+    EXPECT_EQ(activated.at(0).at(0).toInt(), entry) << name;
+    EXPECT_EQ(box->currentIndex(), entry) << name;
 }
 
 void WindowFixture::SetUp() {
@@ -81,6 +113,7 @@ TForm1& WindowFixture::open() {
     window_ = std::make_unique<TForm1>();
     window_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    testModelsOf(*window_);
     return *window_;
 }
 

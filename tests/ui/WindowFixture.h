@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "MessageBoxSeam.h"
 #include "MessageRequest.h"
+#include "ModelRules.h"
 #include "MsgTool.h"
 #include "VardelMain.h"
 
@@ -11,11 +12,28 @@
 
 #include <deque>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+class QComboBox;
+
 // Shift-JIS bytes of a UTF-8 literal, for building catalogues in tests.
 std::string sj(const char* utf8);
+
+// The window's control or action of that object name. A test that asks for
+// one the window lacks ends there, naming what it asked for.
+template <typename Control> Control* control(const QObject& window, const char* name) {
+    if (auto* found = window.findChild<Control*>(QLatin1String(name)))
+        return found;
+    throw std::runtime_error(std::string("the window has no ") +
+                             Control::staticMetaObject.className() + " named " + name);
+}
+
+// Chooses an entry of a combo box as a user does with the keys: the box
+// takes the focus, F4 opens its list, Home and Down reach the entry and
+// Return takes it. Expects the box to report exactly that one choice.
+void chooseEntry(QComboBox* box, int entry);
 
 // A main window over a program folder of its own, with every message box
 // answered by the test and recorded.
@@ -32,6 +50,7 @@ protected:
     static std::string fileBytes(const std::string& path);
     std::string folder() const;
 
+    // Opens the window with every model of it under a model tester.
     TForm1& open();
     TForm1& openThreeCards();
     const TCard& card(int index) const;
@@ -42,6 +61,7 @@ protected:
     void answerNext(std::initializer_list<int> answers);
     std::vector<MessageRequest> takeMessages();
 
+    BrokenModelRulesFail brokenModelRulesFail_;
     QTemporaryDir dir_;
     std::unique_ptr<TForm1> window_;
     std::vector<MessageRequest> messages_;
