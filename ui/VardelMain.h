@@ -86,6 +86,14 @@ public:
     // File menu
     void Exit1Click();
 
+    // Edit menu
+
+    // Maintenance menu
+
+    // Help menu
+
+    // Settings page: the category tables' popup
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -186,6 +194,10 @@ private:
     void buildSearchPage();
     void buildSettingsPage();
     void buildMenus();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildMaintenanceMenu();
+    void buildHelpMenu();
     void connectCardPage();
     void connectSearchPage();
     void connectPageSwitching();
