@@ -10,6 +10,25 @@ void CategoryTableModel::reload() {
     endResetModel();
 }
 
+void CategoryTableModel::editCells(const std::function<void(CategoryTable&)>& edit) {
+    CategoryTable edited = table_;
+    edit(edited);
+    if (edited == table_)
+        return;
+    const int rowsBefore = rowCount();
+    const int rowsAfter = std::max(edited.rowCount() - 1, 0);
+    if (rowsAfter > rowsBefore) {
+        beginInsertRows({}, rowsBefore, rowsAfter - 1);
+        table_.setRowCount(edited.rowCount());
+        endInsertRows();
+    }
+    table_ = std::move(edited);
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
 int CategoryTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : std::max(table_.rowCount() - 1, 0);
 }

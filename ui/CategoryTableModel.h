@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
+
 // A category table on the settings page. The table's row 0 is the grid's
 // fixed heading row, so model row r is table row r + 1. Cells the user does
 // not edit keep their exact bytes.
@@ -17,6 +19,10 @@ public:
 
     // After the table was replaced or resized as a whole.
     void reload();
+
+    // Applies an edit of the cells that may add rows at the end and tells the
+    // views, which keep their selection.
+    void editCells(const std::function<void(CategoryTable&)>& edit);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -59,6 +59,7 @@ TForm1::TForm1() {
     buildCardPage();
     buildSearchPage();
     buildSettingsPage();
+    buildCategoryPopup();
     nameControls();
     selectPage(settingsPage);
     connectCardPage();

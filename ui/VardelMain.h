@@ -87,12 +87,26 @@ public:
     void Exit1Click();
 
     // Edit menu
+    void Edit1Click();
+    void mnuCutClick();
+    void mnuCopyClick();
+    void mnuPasteClick();
 
     // Maintenance menu
 
     // Help menu
 
     // Settings page: the category tables' popup
+    // buttons: those held at the press, the pressed one included.
+    void gridMainCategMouseDown(QTableView* grid, Qt::MouseButtons buttons,
+                                Qt::KeyboardModifiers shift, bool doubleClick, int x, int y);
+    void showPopDelAndInsert(QTableView* grid, int x, int y);
+    void PopupMenu1Popup();
+    QTableView* activeCategGrid() const;
+    void popLineInsertClick();
+    void popLineDeleteClick();
+    void popLineCopyClick();
+    void popLinePasteClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -179,7 +193,12 @@ private:
     control(QAction, submenuSortPlace)                                                          \
     control(QAction, submenuSortBrand)                                                          \
     control(QAction, Contents1)                                                                 \
-    control(QAction, About1)
+    control(QAction, About1)                                                                    \
+    control(QMenu, PopupMenu1)                                                                  \
+    control(QAction, popLineInsert)                                                             \
+    control(QAction, popLineDelete)                                                             \
+    control(QAction, popLineCopy)                                                               \
+    control(QAction, popLinePaste)
     // clang-format on
 #define VARDEL_DECLARE_CONTROL(Type, name) Type* name = nullptr;
     VARDEL_WINDOW_CONTROLS(VARDEL_DECLARE_CONTROL)
@@ -198,6 +217,15 @@ private:
     void buildEditMenu();
     void buildMaintenanceMenu();
     void buildHelpMenu();
+
+    // Edit menu and the category tables' popup
+    void buildCategoryPopup();
+    // Cut, copy or paste in the focused control: the modes of cellClipboard.
+    void editFocusedControl(int mode);
+    QLineEdit* focusedEditBox() const;
+    int popupX = 0; // where the popup was last opened, on the screen
+    int popupY = 0;
+
     void connectCardPage();
     void connectSearchPage();
     void connectPageSwitching();
