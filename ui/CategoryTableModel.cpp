@@ -10,6 +10,14 @@ void CategoryTableModel::reload() {
     endResetModel();
 }
 
+CategoryTableModel::Reset::Reset(CategoryTableModel& model) : model_(model) {
+    model_.beginResetModel();
+}
+
+CategoryTableModel::Reset::~Reset() {
+    model_.endResetModel();
+}
+
 int CategoryTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : std::max(table_.rowCount() - 1, 0);
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -84,7 +85,13 @@ public:
     void pgMainChange();
 
     // File menu
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
     void Exit1Click();
+    bool saveAsDialog();
+    void makeNew();
 
     // Edit menu
 
@@ -198,6 +205,13 @@ private:
     void buildEditMenu();
     void buildMaintenanceMenu();
     void buildHelpMenu();
+
+    // File menu
+    bool saveFromFileMenu(const std::string& path);
+    std::optional<LoadResult> readOtherCatalogue(const std::string& path);
+    void showWholeCatalogue();
+    void showNoCard();
+
     void connectCardPage();
     void connectSearchPage();
     void connectPageSwitching();
