@@ -298,12 +298,12 @@ TEST_F(FileMenu, OpenTellsTheViewsBeforeTheTablesChange) {
     QAbstractItemModel* model = control<QTableView>(form, "gridMainCateg")->model();
     QStringList seenAtReset;
     const auto seen = QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, model, [&] {
-        seenAtReset << model->index(1, 0).data().toString();
+        seenAtReset << model->index(0, 0).data().toString();
     });
     FileDialogSeam::setNextAnswer(other);
     trigger("Open1");
     QObject::disconnect(seen);
-    EXPECT_EQ(seenAtReset, QStringList{QStringLiteral("B")});
+    EXPECT_EQ(seenAtReset, QStringList{QStringLiteral("A")});
     EXPECT_EQ(cell("gridMainCateg", 0, 0), QStringLiteral("Z"));
 }
 
