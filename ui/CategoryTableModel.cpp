@@ -29,6 +29,14 @@ void CategoryTableModel::editCells(const std::function<void(CategoryTable&)>& ed
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
+CategoryTableModel::Reset::Reset(CategoryTableModel& model) : model_(model) {
+    model_.beginResetModel();
+}
+
+CategoryTableModel::Reset::~Reset() {
+    model_.endResetModel();
+}
+
 int CategoryTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : std::max(table_.rowCount() - 1, 0);
 }

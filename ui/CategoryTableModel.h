@@ -24,6 +24,20 @@ public:
     // views, which keep their selection.
     void editCells(const std::function<void(CategoryTable&)>& edit);
 
+    // Holds the model's reset open while its table is replaced as a whole:
+    // views let go of the old rows before the table changes and take the new
+    // ones after.
+    class Reset {
+    public:
+        explicit Reset(CategoryTableModel& model);
+        ~Reset();
+        Reset(const Reset&) = delete;
+        Reset& operator=(const Reset&) = delete;
+
+    private:
+        CategoryTableModel& model_;
+    };
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

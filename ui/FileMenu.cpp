@@ -1,17 +1,158 @@
 #include "VardelMain.h"
 
+#include "BoxBytes.h"
+#include "CatalogueLoad.h"
+#include "CatalogueReplacement.h"
+#include "CategoryTableModel.h"
+#include "ErrorBox.h"
+#include "FileDialogs.h"
+#include "FileError.h"
 #include "MenuItems.h"
+#include "MessageRequest.h"
+#include "MsgTool.h"
+#include "ResultListModel.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
+namespace {
+
+const QString openFilter = QStringLiteral(
+    "ヴァルデル　データファイル|*.vrd|バックアップファイル|*.bk*|すべてのファイル|*.*");
+const QString saveFilter = QStringLiteral("ヴァルデル　データファイル|*.vrd");
+constexpr int dataFileFilterIndex = 1;
+
+std::string pathOf(const QString& chosen) {
+    return QFile::encodeName(chosen).toStdString();
+}
+
+QString fileNameOf(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+} // namespace
+
 void TForm1::buildFileMenu() {
     File1 = menuBar()->addMenu(tr("ファイル(&F)"));
-    New1 = menuItem(File1, tr("新規作成(&N)"));
-    Open1 = menuItem(File1, tr("開く(&O)..."));
-    Save1 = menuItem(File1, tr("上書き保存(&S)"));
-    SaveAs1 = menuItem(File1, tr("名前をつけて保存(&A)..."));
+    New1 = menuItem(File1, tr("新規作成(&N)"), true);
+    Open1 = menuItem(File1, tr("開く(&O)..."), true);
+    Save1 = menuItem(File1, tr("上書き保存(&S)"), true);
+    SaveAs1 = menuItem(File1, tr("名前をつけて保存(&A)..."), true);
     File1->addSeparator();
     Exit1 = menuItem(File1, tr("終了(&X)"), true);
+    connect(New1, &QAction::triggered, this, &TForm1::New1Click);
+    connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
+    connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
+    connect(SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+}
+
+void TForm1::New1Click() {
+    const QString question =
+        tr("新規作成前に現在のデータを名前をつけて保存することをお勧めします　") +
+        QStringLiteral("\r\n\r\n") + tr("　　名前をつけて保存しますか？");
+    switch (msgYesNoCancel(question)) {
+    case mrNo:
+        makeNew();
+        break;
+    case mrYes:
+        if (saveAsDialog())
+            makeNew();
+        break;
+    default:
+        break;
+    }
+}
+
+// The tables and the user name stay for the new catalogue; its first card
+// comes from the new-card button.
+void TForm1::makeNew() {
+    state_.makeNew();
+    showNoCard();
+}
+
+// A file that cannot be opened, or that a later version wrote, is never the
+// one the next Save writes; the view goes back to every card all the same,
+// unless the file could not be opened at all.
+void TForm1::Open1Click() {
+    storeBackIfCardPageActive();
+    const auto chosen = openFileDialog(this, tr("データを開く"), openFilter, dataFileFilterIndex,
+                                       fileNameOf(state_.dataFileName));
+    if (chosen) {
+        const std::string path = pathOf(*chosen);
+        const std::optional<LoadResult> result = readOtherCatalogue(path);
+        if (!result)
+            return;
+        if (result->outcome != LoadOutcome::RefusedVersion)
+            state_.dataFileName = path;
+        reportLoadProblem(path, *result);
+    }
+    showWholeCatalogue();
+}
+
+// The catalogue held changes only once the file was read, wholly or in part.
+// Nothing when the file could not be opened, which the error box has told.
+std::optional<LoadResult> TForm1::readOtherCatalogue(const std::string& path) {
+    Catalogue read = catalogueToReadInto(state_);
+    LoadResult result{};
+    try {
+        result = loadCatalogue(path, read);
+    } catch (const FileError& error) {
+        showErrorBox(QString::fromStdString(error.detail()));
+        return std::nullopt;
+    }
+    if (result.outcome == LoadOutcome::RefusedVersion)
+        return result;
+    {
+        const CategoryTableModel::Reset mainReset(*mainTableModel_);
+        const CategoryTableModel::Reset expReset(*expTableModel_);
+        takeReadCatalogue(state_, std::move(read));
+    }
+    setBoxBytes(editUser, state_.userName);
+    return result;
+}
+
+void TForm1::showWholeCatalogue() {
+    state_.showAll();
+    if (state_.dispList.empty())
+        showNoCard();
+    else
+        dispMain(0);
+}
+
+// No card behind the page: its boxes take no typing that no card would keep.
+void TForm1::showNoCard() {
+    clearCardPage();
+    resultList_->rebuild(state_.dispList);
+    pnlSearchCount->setText(QString::number(0));
+}
+
+void TForm1::Save1Click() {
+    saveFromFileMenu(state_.dataFileName);
+}
+
+void TForm1::SaveAs1Click() {
+    saveAsDialog();
+}
+
+// True only when the catalogue was written; dataFileName stays, so a later
+// Save writes the file that was current before.
+bool TForm1::saveAsDialog() {
+    const auto chosen = saveFileDialog(this, tr("データを保存"), saveFilter, dataFileFilterIndex,
+                                       fileNameOf(state_.dataFileName));
+    return chosen && saveFromFileMenu(pathOf(*chosen));
+}
+
+// The file holds what the window shows, the card being typed on included.
+bool TForm1::saveFromFileMenu(const std::string& path) {
+    storeBackIfCardPageActive();
+    try {
+        saveWithPendingEdits(path);
+        return true;
+    } catch (const FileError& error) {
+        showErrorBox(QString::fromStdString(error.detail()));
+        return false;
+    }
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -84,7 +85,13 @@ public:
     void pgMainChange();
 
     // File menu
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
     void Exit1Click();
+    bool saveAsDialog();
+    void makeNew();
 
     // Edit menu
     void Edit1Click();
@@ -225,6 +232,12 @@ private:
     QLineEdit* focusedEditBox() const;
     int popupX = 0; // where the popup was last opened, on the screen
     int popupY = 0;
+
+    // File menu
+    bool saveFromFileMenu(const std::string& path);
+    std::optional<LoadResult> readOtherCatalogue(const std::string& path);
+    void showWholeCatalogue();
+    void showNoCard();
 
     void connectCardPage();
     void connectSearchPage();
