@@ -89,6 +89,14 @@ public:
     // Edit menu
 
     // Maintenance menu
+    void MaintainClick();
+    void RefreshNumberClick();
+    void RefreshIDClick();
+    void submenuSortKindClick();
+    void submenuSortSeasonClick();
+    void submenuRankClick();
+    void submenuSortPlaceClick();
+    void submenuSortBrandClick();
 
     // Help menu
 
@@ -198,6 +206,11 @@ private:
     void buildEditMenu();
     void buildMaintenanceMenu();
     void buildHelpMenu();
+
+    // Maintenance menu: the commands that rework the whole catalogue
+    void reorderViewBy(int selector);
+    void beginMaintenance();
+    void showReworkedCard();
     void connectCardPage();
     void connectSearchPage();
     void connectPageSwitching();
