@@ -1,10 +1,16 @@
 #include "GuardedCellDelegate.h"
 
 #include "BoxState.h"
+#include "GridCellPaint.h"
 #include "InputGuard.h"
 #include "RecordLimits.h"
 
 #include <QLineEdit>
+
+void GuardedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    paintGridCell(painter, option, index.data().toString(), false);
+}
 
 QWidget* GuardedCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                            const QModelIndex& index) const {

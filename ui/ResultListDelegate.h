@@ -2,9 +2,10 @@
 
 #include <QStyledItemDelegate>
 
-// Paints the result list: the number column as headings, whatever the
-// selection, the focus or the mouse; other cells as usual, cut with "…" when
-// too narrow. Only a cut cell offers its whole text as a tip.
+// Paints the result list as a grid the user cannot edit: the number column as
+// headings, every other cell on the button face, whatever the selection, the
+// focus or the mouse, cut with "…" when too narrow. Only a cut cell offers its
+// whole text as a tip.
 class ResultListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

@@ -1,12 +1,16 @@
 #include "ResultListView.h"
 
+#include "GridHeaderView.h"
 #include "ResultListDelegate.h"
 #include "ResultListModel.h"
 
 #include <QKeyEvent>
 
 ResultListView::ResultListView(QWidget* parent) : QTableView(parent) {
+    setHorizontalHeader(new GridHeaderView(this));
     setItemDelegate(new ResultListDelegate(this));
+    // Every cell draws its grey right and bottom edge: these are the lines.
+    setShowGrid(false);
     setTextElideMode(Qt::ElideRight);
     setWordWrap(false);
     connect(this, &QAbstractItemView::doubleClicked, this,

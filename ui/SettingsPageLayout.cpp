@@ -1,6 +1,7 @@
 #include "VardelMain.h"
 
 #include "CategoryTableModel.h"
+#include "GridHeaderView.h"
 #include "GuardedCellDelegate.h"
 #include "LayoutHelpers.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 QTableView* categoryGrid(QWidget* page, CategoryTableModel* model, const QString& name) {
     auto* grid = new QTableView(page);
+    grid->setHorizontalHeader(new GridHeaderView(grid));
     grid->setModel(model);
     grid->setItemDelegate(new GuardedCellDelegate(grid));
     grid->setAccessibleName(name);

@@ -100,6 +100,14 @@ public:
     void mnuPasteClick();
 
     // Maintenance menu
+    void MaintainClick();
+    void RefreshNumberClick();
+    void RefreshIDClick();
+    void submenuSortKindClick();
+    void submenuSortSeasonClick();
+    void submenuRankClick();
+    void submenuSortPlaceClick();
+    void submenuSortBrandClick();
 
     // Help menu
 
@@ -238,6 +246,11 @@ private:
     std::optional<LoadResult> readOtherCatalogue(const std::string& path);
     void showWholeCatalogue();
     void showNoCard();
+
+    // Maintenance menu: the commands that rework the whole catalogue
+    void reorderViewBy(int selector);
+    void beginMaintenance();
+    void showReworkedCard();
 
     void connectCardPage();
     void connectSearchPage();

@@ -2,72 +2,18 @@
 // view: paging with the next button over 100,000 cards on view against 100,
 // a pick-up with eight conditions over 100,000 cards, and start-up to a shown
 // window with a 100,000-card default file against none. Run offscreen.
-#include "AppFont.h"
-#include "CatalogueGenerator.h"
-#include "CatalogueSave.h"
+#include "BenchWindow.h"
 #include "Cp932.h"
 #include "FieldSelector.h"
-#include "MessageBoxSeam.h"
-#include "MessageRequest.h"
-#include "ProgramPaths.h"
-#include "VardelMain.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QToolButton>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 
 namespace {
-
-// The wall-clock seconds of a step, the events it left handled too.
-template <typename Step> double secondsOf(Step&& step) {
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    QCoreApplication::processEvents();
-    return timer.nsecsElapsed() / 1e9;
-}
-
-// The program folder of a run, holding the default file of that many cards.
-class ProgramFolder {
-public:
-    explicit ProgramFolder(int cards) {
-        setProgramFolder(dir_.path().toStdString());
-        if (cards > 0)
-            saveCatalogue(dataFilePath(), realisticCatalogue(cards));
-    }
-    ~ProgramFolder() { setProgramFolder({}); }
-
-private:
-    QTemporaryDir dir_;
-};
-
-// A control of the window, found by its name as a user's tools find it.
-template <typename Control> Control* control(TForm1& form, const char* name) {
-    auto* found = form.findChild<Control*>(QLatin1String(name));
-    if (!found) {
-        std::fprintf(stderr, "the window has no control named %s\n", name);
-        std::abort();
-    }
-    return found;
-}
-
-std::unique_ptr<TForm1> shownWindow() {
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        std::fprintf(stderr, "the window was not shown\n");
-    return form;
-}
 
 double startUpSeconds(int cards) {
     ProgramFolder folder(cards);
@@ -120,10 +66,7 @@ double pickUpSeconds(int cards) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    useCatalogueFont(app);
-    MessageBoxSeam::setHandler([](const MessageRequest&) { return mrOk; });
+    const auto app = benchApplication(argc, argv);
 
     std::printf("Window benchmarks (offscreen, wall-clock)\n");
     // Start-up first, while no catalogue has been loaded into this process.
