@@ -91,6 +91,8 @@ public:
     // Maintenance menu
 
     // Help menu
+    void Contents1Click();
+    void About1Click();
 
     // Settings page: the category tables' popup
 
