@@ -110,6 +110,8 @@ public:
     void submenuSortBrandClick();
 
     // Help menu
+    void Contents1Click();
+    void About1Click();
 
     // Settings page: the category tables' popup
     // buttons: those held at the press, the pressed one included.
