@@ -1,0 +1,14 @@
+#pragma once
+
+#include "PictureLoader.h"
+
+#include <QByteArray>
+
+// One decoder per format, each given the whole file. Each answers the image,
+// or the message for a file its format rejects.
+
+PictureLoad decodeJpeg(const QByteArray& bytes, QSize displaySize);
+PictureLoad decodeBitmap(const QByteArray& bytes);
+PictureLoad decodeIcon(const QByteArray& bytes);
+PictureLoad decodeEmf(const QByteArray& bytes);
+PictureLoad decodeWmf(const QByteArray& bytes);
