@@ -1,18 +1,13 @@
+#include "ByteFields.h"
 #include "PictureDecoders.h"
 #include "PictureErrors.h"
+#include "QtImageReading.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 
 namespace {
-
-std::uint32_t littleEndian(const QByteArray& bytes, qsizetype at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-    return value;
-}
 
 struct BitmapHeader {
     std::int64_t width = 0;
@@ -106,21 +101,13 @@ bool headerFitsFile(const QByteArray& bytes) {
     return pixelsAt + rowBytes * header->height <= bytes.size();
 }
 
-PictureLoad decodeWithQt(const QByteArray& bytes, const char* format, const QString& damaged) {
-    QImage image;
-    if (!image.loadFromData(bytes, format))
-        return pictureError(damaged);
-    return {image, {}};
-}
-
 } // namespace
 
 PictureLoad decodeBitmap(const QByteArray& bytes) {
     if (!headerFitsFile(bytes))
         return pictureError(damagedBitmapError());
-    return decodeWithQt(bytes, "BMP", damagedBitmapError());
-}
-
-PictureLoad decodeIcon(const QByteArray&) {
-    return pictureError(damagedIconError());
+    const std::vector<QImage> images = readImagesWithQt(bytes, "bmp");
+    if (images.empty())
+        return pictureError(damagedBitmapError());
+    return {images.front(), {}};
 }

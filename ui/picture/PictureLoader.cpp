@@ -34,8 +34,10 @@ PictureLoad loadPicture(const QString& path, QSize displaySize) {
     const Decoder decode = decoderFor(extension);
     if (!decode)
         return pictureError(unsupportedExtensionError(extension));
+    // Only a plain file: a pipe or a device named like a picture would keep
+    // the program waiting, or reading without end.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return pictureError(cannotOpenError(path));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+
+#include <vector>
+
+// Small picture files made by our own code, for the tests and as fuzz seeds.
+
+enum class JpegKind { baseline, progressive, greyscale, cmykAdobe, cmykPlain, ycck };
+
+// The image compressed by libjpeg as that kind of file. The CMYK kinds carry
+// the same colours as the image: inverted, as Photoshop writes them, when
+// they have the Adobe marker.
+QByteArray jpegBytes(const QImage& image, JpegKind kind, int quality = 95);
+
+QImage flatImage(int width, int height, QColor colour);
+
+// An image in one of Qt's formats: "bmp" or "ico".
+QByteArray qtImageBytes(const QImage& image, const char* format);
+
+// An icon file holding each image in turn.
+QByteArray iconBytes(const std::vector<QImage>& images);
