@@ -1,8 +1,10 @@
 // Writes small sound files for the fuzz targets to start from: catalogues
-// made by our own writer and settings files in every line-end style.
-// Usage: fuzz_seeds catalogue|settings FOLDER
+// made by our own writer, settings files in every line-end style and
+// pictures of every format.
+// Usage: fuzz_seeds catalogue|settings|picture FOLDER
 #include "CatalogueSave.h"
 #include "ListTool.h"
+#include "PictureSeeds.h"
 
 #include <cstdio>
 #include <fstream>
@@ -47,11 +49,13 @@ Seeds settingsSeeds() {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s catalogue|settings FOLDER\n", argv[0]);
+        std::fprintf(stderr, "usage: %s catalogue|settings|picture FOLDER\n", argv[0]);
         return 2;
     }
     const std::string kind = argv[1];
-    const Seeds seeds = kind == "catalogue" ? catalogueSeeds() : settingsSeeds();
+    const Seeds seeds = kind == "catalogue" ? catalogueSeeds()
+                        : kind == "picture" ? pictureSeeds()
+                                            : settingsSeeds();
     for (const auto& [name, bytes] : seeds) {
         std::ofstream out(std::string(argv[2]) + "/" + name, std::ios::binary);
         out << bytes;

@@ -28,7 +28,8 @@ cmake --build build-asan
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
 
-# Each file reader under the fuzzer for a short while; a fault found fails the run.
-for target in catalogue settings; do
+# Each file reader and the picture decoders under the fuzzer for a short
+# while; a fault found fails the run.
+for target in catalogue settings picture; do
   bash scripts/fuzz.sh "$target" 20
 done

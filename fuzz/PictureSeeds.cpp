@@ -1,0 +1,40 @@
+#include "PictureSeeds.h"
+
+#include "PictureChecks.h"
+#include "PictureSamples.h"
+
+#include <QPainter>
+
+namespace {
+QImage quarteredImage() {
+    QImage image = flatImage(24, 16, Qt::red);
+    QPainter painter(&image);
+    painter.fillRect(12, 0, 12, 8, Qt::blue);
+    painter.fillRect(0, 8, 12, 8, QColor(30, 200, 60));
+    return image;
+}
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> pictureSeeds() {
+    const QImage image = quarteredImage();
+    const std::pair<const char*, JpegKind> jpegKinds[] = {
+        {"baseline", JpegKind::baseline},    {"progressive", JpegKind::progressive},
+        {"greyscale", JpegKind::greyscale},  {"cmyk-adobe", JpegKind::cmykAdobe},
+        {"cmyk-plain", JpegKind::cmykPlain}, {"ycck", JpegKind::ycck},
+    };
+    std::vector<std::pair<std::string, std::string>> seeds;
+    for (const auto& [name, kind] : jpegKinds)
+        for (bool scaled : {false, true})
+            seeds.emplace_back(
+                std::string(name) + (scaled ? "-scaled" : "") + ".jpg",
+                pictureFuzzInput(PictureDecoder::jpeg, scaled, jpegBytes(image, kind, 50)));
+    seeds.emplace_back("quarters.bmp",
+                       pictureFuzzInput(PictureDecoder::bitmap, false, qtImageBytes(image, "bmp")));
+    seeds.emplace_back(
+        "indexed.bmp",
+        pictureFuzzInput(PictureDecoder::bitmap, false,
+                         qtImageBytes(image.convertToFormat(QImage::Format_Indexed8), "bmp")));
+    seeds.emplace_back("two.ico", pictureFuzzInput(PictureDecoder::icon, false,
+                                                   iconBytes({image, image.scaled(8, 8)})));
+    return seeds;
+}
