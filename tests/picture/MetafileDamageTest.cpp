@@ -62,6 +62,13 @@ const DamageCase damageCases[] = {
     {"EmfHeaderRecordBeyondTheFile", emfWithRectangle, decodeEmf, u32At(4, 0x10000)},
     {"EmfFileSizeBeyondTheFile", emfWithRectangle, decodeEmf,
      u32At(EmfWriter::fileSizeAt, 0x10000)},
+    // libemf2svg reads a description up to its null character, here past the
+    // end of the file.
+    {"EmfDescriptionOutsideTheHeader", emfWithRectangle, decodeEmf,
+     [](QByteArray bytes) {
+         putU32(bytes, 64, static_cast<std::uint32_t>(bytes.size() - 4));
+         return bytes;
+     }},
     {"EmfFrameOfZeroWidth", emfWithRectangle, decodeEmf, u32At(emfFrameRight, 0)},
     {"EmfFrameOfAbsurdSize", emfWithRectangle, decodeEmf, u32At(emfFrameRight, 0x7FFFFFFF)},
     {"WmfEmpty", wmfWithRectangle, decodeWmf, emptied()},

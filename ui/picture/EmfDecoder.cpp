@@ -33,6 +33,22 @@ struct EmfHeader {
     double heightPixels = 0;
 };
 
+// libemf2svg reads the description as strings that end at a null character,
+// wherever that lies: it must lie within the header record.
+bool descriptionFits(const QByteArray& bytes, std::uint32_t recordBytes) {
+    const std::uint64_t characters = uint32At(bytes, 60);
+    const std::uint64_t at = uint32At(bytes, 64);
+    if (at == 0)
+        return true;
+    if (at < headerSize || characters == 0 || at + 2 * characters > recordBytes)
+        return false;
+    for (std::uint64_t unit = at; unit < at + 2 * characters; unit += 2) {
+        if (littleEndianAt(bytes.constData() + unit, 2) == 0)
+            return true;
+    }
+    return false;
+}
+
 // The frame is the picture's extent in hundredths of a millimetre.
 std::optional<EmfHeader> readHeader(const QByteArray& bytes) {
     if (bytes.size() < headerSize || uint32At(bytes, 0) != headerRecordType ||
@@ -41,7 +57,8 @@ std::optional<EmfHeader> readHeader(const QByteArray& bytes) {
     const std::uint32_t recordBytes = uint32At(bytes, 4);
     const std::uint32_t fileBytes = uint32At(bytes, 48);
     if (recordBytes < headerSize || recordBytes % 4 != 0 || fileBytes < recordBytes ||
-        fileBytes > static_cast<std::uint64_t>(bytes.size()))
+        fileBytes > static_cast<std::uint64_t>(bytes.size()) ||
+        !descriptionFits(bytes, recordBytes))
         return std::nullopt;
     const std::int64_t frameWidth = int32At(bytes, 32) - int32At(bytes, 24);
     const std::int64_t frameHeight = int32At(bytes, 36) - int32At(bytes, 28);
