@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+
+#include "LibWmf.h"
+
+#include <optional>
+
+// libwmf's player hands every drawing call of a metafile to a device layer of
+// the caller's choice; this one draws with QPainter onto an image. The player
+// works in its own device units, which the painter's transform maps onto the
+// image.
+class WmfPainterDevice {
+public:
+    // logicalFrame is the placeable header's bounding box, in the metafile's
+    // logical units; without one, playedBounds (what wmf_scan found drawn)
+    // fills the image.
+    WmfPainterDevice(QImage& image, std::optional<QRectF> logicalFrame,
+                     const wmfD_Rect& playedBounds);
+
+    // The painter, mapped onto the image once the first drawing call has told
+    // where the frame lies in device units.
+    QPainter& painterFor(const wmfDC* dc);
+
+    // Fills with the brush and outlines with the pen, as each is set.
+    void fillAndStroke(wmfAPI* api, const wmfDC* dc, const QPainterPath& path);
+    void stroke(const wmfDC* dc, const QPainterPath& path);
+
+    // The player splits a text drawn with explicit character widths into
+    // single bytes, which would cut a double-byte character in two: its lead
+    // byte waits here for the byte that follows it.
+    struct LeadByte {
+        char byte = 0;
+        wmfD_Coord point{};
+    };
+    std::optional<LeadByte> heldLeadByte;
+
+private:
+    void mapOnto(const QRectF& deviceFrame);
+
+    QImage& image_;
+    QPainter painter_;
+    std::optional<QRectF> logicalFrame_;
+    QRectF playedBounds_;
+    bool mapped_ = false;
+};
+
+// Given to wmf_api_create (WMF_OPT_FUNCTION): fills libwmf's function table.
+// The device itself is attached afterwards with attachWmfPainterDevice.
+void installWmfPainterDevice(wmfAPI* api);
+void attachWmfPainterDevice(wmfAPI* api, WmfPainterDevice* device);
+
+// The device attached to api, or null while none is.
+WmfPainterDevice* wmfPainterDevice(wmfAPI* api);
