@@ -50,8 +50,11 @@ void PicturePreview::showPictureOf(const QString& path) {
 void addPicturePreview(QFileDialog& dialog) {
     auto* preview = new PicturePreview(&dialog);
     // Qt's own dialog lays out its parts on a grid; the file list spans row 1.
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+    // The pane widens the dialog rather than narrowing the file list.
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         grid->addWidget(preview, 1, grid->columnCount());
+        dialog.resize(dialog.width() + preview->sizeHint().width(), dialog.height());
+    }
     // A click on a file moves the current entry; typing a name, or a name
     // given by the program, only selects the entries it matches. Both end
     // in the file name box.
