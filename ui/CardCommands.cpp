@@ -2,8 +2,6 @@
 
 #include "BoxBytes.h"
 #include "Cp932.h"
-#include "ErrorBox.h"
-#include "FileDialogs.h"
 #include "IdNumbers.h"
 #include "MessageRequest.h"
 #include "MsgTool.h"
@@ -11,14 +9,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
-
-namespace {
-const QString imageFilter = QStringLiteral(
-    "すべてのファイル (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|"
-    "JPEG イメージファイル (*.jpg)|*.jpg|JPEG イメージファイル (*.jpeg)|*.jpeg|"
-    "ビットマップ (*.bmp)|*.bmp|アイコン (*.ico)|*.ico|"
-    "エンハンス メタファイル (*.emf)|*.emf|メタファイル (*.wmf)|*.wmf");
-}
 
 // The Ctrl key named in the hint is not read: a Ctrl+click moves the same way.
 void TForm1::btnGoHeadClick() {
@@ -97,24 +87,6 @@ void TForm1::deleteBody() {
         clearCardPage();
     else
         dispMain(state_.currentIndex);
-}
-
-void TForm1::btnReadImageClick() {
-    if (!shownCard_ || state_.cardList.indexOf(shownCard_) < 0)
-        return;
-    const auto chosen =
-        openFileDialog(this, tr("画像を読み込む"), imageFilter, imageFilterIndex_, imageFileName_);
-    if (!chosen)
-        return;
-    imageFileName_ = *chosen;
-    const auto bytes = toCp932(*chosen);
-    if (!bytes) {
-        showErrorBox(tr("ファイル名 %1 にはシフトJISで表せない文字があるため、画像に指定できません")
-                         .arg(*chosen));
-        return;
-    }
-    dispImage(*bytes);
-    shownCard_->ImageFile = *bytes;
 }
 
 void TForm1::cmbDisplayChange() {

@@ -1,5 +1,6 @@
 #include "VardelMain.h"
 
+#include "ErrorBox.h"
 #include "FieldBoxes.h"
 
 #include <QComboBox>
@@ -27,7 +28,12 @@ void TForm1::dispMain(int index) {
     const CardRef card = view.item(index);
     for (const auto& [field, box] : fieldBoxes_)
         fillFieldBox(box, (*card).*field->member);
-    dispImage(card->ImageFile);
+    // A picture that cannot be shown is reported once the whole card is on
+    // the page, so the boxes, counter and list all belong to the card it is
+    // about and a later store-back writes to that card.
+    const QString pictureError = showCardPicture(card->ImageFile);
+    if (!pictureError.isEmpty())
+        Image1->hide();
     state_.currentIndex = index;
     shownCard_ = card;
     pnlNodeCnt->setText(QStringLiteral("%1 / %2").arg(index + 1).arg(view.count()));
@@ -41,6 +47,8 @@ void TForm1::dispMain(int index) {
     dispListGrid();
     // The list's selection rule must not move the page off the card just shown.
     state_.currentIndex = index;
+    if (!pictureError.isEmpty())
+        showErrorBox(pictureError);
 }
 
 // Writes the boxes back into the card they were filled from, as long as that
@@ -56,10 +64,6 @@ void TForm1::copyDispToList() {
     TCard& card = *shownCard_;
     for (const auto& [field, box] : fieldBoxes_)
         card.*field->member = fieldBoxBytes(box);
-}
-
-void TForm1::dispImage(const std::string&) {
-    Image1->hide();
 }
 
 // The page after the last card of the view went: nothing left to show.

@@ -59,7 +59,8 @@ public:
     // Card page
     void dispMain(int index);
     void copyDispToList();
-    void dispImage(const std::string& fileName);
+    // False when the picture could not be loaded; the error box has said why.
+    bool dispImage(const std::string& fileName);
     void btnGoHeadClick();
     void btnGoPrevClick();
     void btnGoNextClick();
@@ -268,6 +269,9 @@ private:
     void reportLoadProblem(const std::string& path, const LoadResult& result);
     void saveWithPendingEdits(const std::string& path);
     void clearCardPage();
+    // Shows or hides the picture of that file name; the loader's message when
+    // it cannot be loaded, with the picture area left as it was.
+    QString showCardPicture(const std::string& fileName);
     void enableCardBoxes(bool cardShown);
     void commitCellEdits();
     void setCaptionFromUser();

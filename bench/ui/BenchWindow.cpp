@@ -15,6 +15,11 @@ ProgramFolder::ProgramFolder(int cards) {
         saveCatalogue(dataFilePath(), realisticCatalogue(cards));
 }
 
+ProgramFolder::ProgramFolder(const Catalogue& catalogue) {
+    setProgramFolder(dir_.path().toStdString());
+    saveCatalogue(dataFilePath(), catalogue);
+}
+
 ProgramFolder::~ProgramFolder() {
     setProgramFolder({});
 }

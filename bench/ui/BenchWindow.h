@@ -24,6 +24,8 @@ template <typename Step> double secondsOf(Step&& step) {
 class ProgramFolder {
 public:
     explicit ProgramFolder(int cards);
+    // Holding that catalogue as its default file.
+    explicit ProgramFolder(const Catalogue& catalogue);
     ~ProgramFolder();
 
 private:

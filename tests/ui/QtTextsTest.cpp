@@ -46,10 +46,14 @@ TEST_F(QtTexts, ThePictureDialogIsInJapanese) {
                 shown << label->text();
         if (const auto* buttons = dialog->findChild<QDialogButtonBox*>())
             shown << buttons->button(QDialogButtonBox::Cancel)->text();
+        if (const auto* preview = dialog->findChild<QWidget*>(QStringLiteral("picturePreviewPane")))
+            for (const auto* label : preview->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    shown << label->text();
         dialog->reject();
     });
     QTest::mouseClick(control<QPushButton>(form, "btnReadImage"), Qt::LeftButton);
-    ASSERT_EQ(shown.size(), 4);
+    ASSERT_EQ(shown.size(), 5);
     for (const QString& text : shown)
         EXPECT_TRUE(readsJapanese(text)) << text.toStdString();
 }

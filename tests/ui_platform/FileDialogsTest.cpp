@@ -54,6 +54,24 @@ TEST(FileDialogs, SeamAnswersTheNextDialogAndKeepsWhatItWasAsked) {
     EXPECT_EQ(FileDialogSeam::lastRequest(), std::nullopt);
 }
 
+TEST(FileDialogs, SeamTellsTheFilterChosenOrTheOneTheDialogWasAskedToShow) {
+    const QString path = QStringLiteral("/data/old.bk1");
+    FileDialogSeam::setNextAnswer(path, 3);
+    auto choice = chooseFileToOpen(nullptr, QStringLiteral("データを開く"), dataFilter, 1, {});
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->fileName, path);
+    EXPECT_EQ(choice->filterIndex, 3);
+
+    FileDialogSeam::setNextAnswer(path);
+    choice = chooseFileToOpen(nullptr, QStringLiteral("データを開く"), dataFilter, 2, {});
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->filterIndex, 2);
+
+    FileDialogSeam::setNextAnswer(std::nullopt);
+    EXPECT_EQ(chooseFileToOpen(nullptr, QStringLiteral("データを開く"), dataFilter, 2, {}),
+              std::nullopt);
+}
+
 // What the real dialog looked like, read from a timer inside its modal loop.
 struct SeenDialog {
     bool seen = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileDialogs.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,10 +22,14 @@ struct FileDialogRequest {
 class FileDialogSeam {
 public:
     // The next dialog shows nothing and answers this; nothing means cancelled.
+    // The filter it was asked to show stays chosen.
     static void setNextAnswer(std::optional<QString> answer);
+    // The next dialog answers this file, chosen while the filter of that
+    // number (from 1) was showing.
+    static void setNextAnswer(const QString& answer, int filterIndex);
     static std::optional<FileDialogRequest> lastRequest();
     static void clear();
 
     // Records the request and hands out the answer set for it, if any.
-    static std::optional<std::optional<QString>> take(const FileDialogRequest& request);
+    static std::optional<std::optional<FileChoice>> take(const FileDialogRequest& request);
 };

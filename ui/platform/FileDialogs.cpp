@@ -17,7 +17,8 @@ QString patternsOf(const QString& patterns) {
     return list.join(QLatin1Char(' '));
 }
 
-std::optional<QString> runDialog(QWidget* parent, const FileDialogRequest& request) {
+std::optional<FileChoice> runDialog(QWidget* parent, const FileDialogRequest& request,
+                                    const FileDialogAddition& addition) {
     QFileDialog dialog(parent, request.title);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(request.kind == FileDialogRequest::Kind::save ? QFileDialog::AcceptSave
@@ -26,18 +27,23 @@ std::optional<QString> runDialog(QWidget* parent, const FileDialogRequest& reque
     dialog.setSizeGripEnabled(true);
     dialog.setNameFilters(request.nameFilters);
     dialog.selectNameFilter(request.selectedFilter);
+    if (addition) {
+        addition(dialog);
+    }
     if (!request.fileName.isEmpty()) {
         dialog.selectFile(request.fileName);
     }
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().value(0);
+    const auto shownFilter = request.nameFilters.indexOf(dialog.selectedNameFilter());
+    return FileChoice{dialog.selectedFiles().value(0), static_cast<int>(shownFilter) + 1};
 }
 
-std::optional<QString> fileDialog(FileDialogRequest::Kind kind, QWidget* parent,
-                                  const QString& title, const QString& filter, int filterIndex,
-                                  const QString& fileName) {
+std::optional<FileChoice> fileDialog(FileDialogRequest::Kind kind, QWidget* parent,
+                                     const QString& title, const QString& filter, int filterIndex,
+                                     const QString& fileName,
+                                     const FileDialogAddition& addition = {}) {
     const QStringList nameFilters = nameFiltersOf(filter);
     const FileDialogRequest request{kind, title, nameFilters,
                                     nameFilters.value(filterIndex - 1, nameFilters.value(0)),
@@ -45,19 +51,36 @@ std::optional<QString> fileDialog(FileDialogRequest::Kind kind, QWidget* parent,
     if (auto answer = FileDialogSeam::take(request)) {
         return *answer;
     }
-    return runDialog(parent, request);
+    return runDialog(parent, request, addition);
+}
+
+std::optional<QString> fileNameOf(const std::optional<FileChoice>& choice) {
+    if (!choice) {
+        return std::nullopt;
+    }
+    return choice->fileName;
 }
 
 } // namespace
 
 std::optional<QString> openFileDialog(QWidget* parent, const QString& title, const QString& filter,
                                       int filterIndex, const QString& fileName) {
-    return fileDialog(FileDialogRequest::Kind::open, parent, title, filter, filterIndex, fileName);
+    return fileNameOf(
+        fileDialog(FileDialogRequest::Kind::open, parent, title, filter, filterIndex, fileName));
 }
 
 std::optional<QString> saveFileDialog(QWidget* parent, const QString& title, const QString& filter,
                                       int filterIndex, const QString& fileName) {
-    return fileDialog(FileDialogRequest::Kind::save, parent, title, filter, filterIndex, fileName);
+    return fileNameOf(
+        fileDialog(FileDialogRequest::Kind::save, parent, title, filter, filterIndex, fileName));
+}
+
+std::optional<FileChoice> chooseFileToOpen(QWidget* parent, const QString& title,
+                                           const QString& filter, int filterIndex,
+                                           const QString& fileName,
+                                           const FileDialogAddition& addition) {
+    return fileDialog(FileDialogRequest::Kind::open, parent, title, filter, filterIndex, fileName,
+                      addition);
 }
 
 QStringList nameFiltersOf(const QString& filter) {

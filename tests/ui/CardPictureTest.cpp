@@ -1,0 +1,152 @@
+#include "PictureFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSlider>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using CardPicture = PictureFixture;
+
+struct PictureCase {
+    const char* what;
+    QString fileName; // in the picture folder; empty when the card names none
+    bool shown;
+    QString errorBox; // empty when no box is expected
+};
+
+TEST_F(CardPicture, PagingShowsEachCardsPictureOrTheGreyPanel) {
+    const PictureCase cases[] = {
+        {"a bitmap", QStringLiteral("good.bmp"), true, {}},
+        {"no picture named", {}, false, {}},
+        {"a deleted file", QStringLiteral("gone.bmp"), false, {}},
+        {"a folder named like a picture", QStringLiteral("folder.bmp"), false, {}},
+        {"an upper-case extension", QStringLiteral("PHOTO.BMP"), true, {}},
+        {"an unsupported format", QStringLiteral("photo.gif"), false,
+         QStringLiteral("拡張子 .gif の画像形式は処理できません.")},
+        {"a damaged bitmap", QStringLiteral("broken.bmp"), false,
+         QStringLiteral("ビットマップイメージが不正です.")},
+    };
+    writeQuarteredBitmap(picture(QStringLiteral("good.bmp")), {20, 30});
+    writeQuarteredBitmap(picture(QStringLiteral("gone.bmp")), {20, 30});
+    QFile::remove(picture(QStringLiteral("gone.bmp")));
+    ASSERT_TRUE(QDir().mkdir(picture(QStringLiteral("folder.bmp"))));
+    writeQuarteredBitmap(picture(QStringLiteral("PHOTO.BMP")), {30, 20});
+    writeNonPicture(picture(QStringLiteral("photo.gif")));
+    writeDamagedBitmap(picture(QStringLiteral("broken.bmp")));
+    TForm1& form =
+        openCardsNaming({cases[0].fileName, cases[1].fileName, cases[2].fileName, cases[3].fileName,
+                         cases[4].fileName, cases[5].fileName, cases[6].fileName});
+    auto* Image1 = control<QLabel>(form, "Image1");
+    auto* Panel3 = control<QLabel>(form, "Panel3");
+    const int count = static_cast<int>(std::size(cases));
+
+    for (int at = 0; at < count; ++at) {
+        const PictureCase& c = cases[at];
+        if (at > 0)
+            QTest::mouseClick(control<QToolButton>(form, "btnGoNext"), Qt::LeftButton);
+        const auto messages = takeMessages();
+        if (c.errorBox.isEmpty()) {
+            EXPECT_TRUE(messages.empty()) << c.what;
+        } else {
+            ASSERT_EQ(messages.size(), 1u) << c.what;
+            EXPECT_EQ(messages[0].type, MsgType::error) << c.what;
+            EXPECT_EQ(messages[0].text, c.errorBox) << c.what;
+        }
+        EXPECT_EQ(Image1->isVisible(), c.shown) << c.what;
+        if (c.shown) {
+            EXPECT_FALSE(Image1->pixmap().isNull()) << c.what;
+        }
+        EXPECT_TRUE(Panel3->isVisible()) << c.what;
+        EXPECT_EQ(control<QLabel>(form, "pnlNodeCnt")->text(),
+                  QStringLiteral("%1 / %2").arg(at + 1).arg(count))
+            << c.what;
+    }
+    // The store-back of every card on the way left the names it had.
+    for (int at = 0; at < count; ++at) {
+        const std::string named = cases[at].fileName.isEmpty()
+                                      ? std::string()
+                                      : toCp932(picture(cases[at].fileName)).value();
+        EXPECT_EQ(card(at).ImageFile, named) << cases[at].what;
+    }
+}
+
+// What the page showed while the error box was up.
+struct PageUnderBox {
+    QString counter;
+    QString name;
+    int trackBar = -1;
+    bool pictureShown = true;
+};
+
+TEST_F(CardPicture, ADamagedPictureIsReportedOverItsWholeCardAndTheStoreBackGoesThere) {
+    writeQuarteredBitmap(picture(QStringLiteral("good.bmp")), {20, 30});
+    writeDamagedBitmap(picture(QStringLiteral("broken.bmp")));
+    TForm1& form = openCardsNaming(
+        {QStringLiteral("good.bmp"), QStringLiteral("broken.bmp"), QStringLiteral("good.bmp")});
+    auto* editName = control<QLineEdit>(form, "editName");
+    auto* Image1 = control<QLabel>(form, "Image1");
+    std::vector<PageUnderBox> seen;
+    MessageBoxSeam::setHandler([&](const MessageRequest& request) {
+        EXPECT_EQ(request.text, QStringLiteral("ビットマップイメージが不正です."));
+        seen.push_back({control<QLabel>(form, "pnlNodeCnt")->text(), editName->text(),
+                        control<QSlider>(form, "TrackBar1")->value(), Image1->isVisible()});
+        return mrOk;
+    });
+
+    editName->setText(QStringLiteral("一枚目"));
+    QTest::mouseClick(control<QToolButton>(form, "btnGoNext"), Qt::LeftButton);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].counter, QStringLiteral("2 / 3"));
+    EXPECT_EQ(seen[0].name, QStringLiteral("カード2"));
+    EXPECT_EQ(seen[0].trackBar, 1);
+    EXPECT_FALSE(seen[0].pictureShown);
+    EXPECT_EQ(form.catalogue().currentIndex, 1);
+    // The list was rebuilt after the first card took its edit.
+    const auto* list = control<QTableView>(form, "gridList")->model();
+    EXPECT_EQ(list->data(list->index(0, 1)).toString(), QStringLiteral("一枚目"));
+
+    editName->setText(QStringLiteral("二枚目"));
+    QTest::mouseClick(control<QToolButton>(form, "btnGoNext"), Qt::LeftButton);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(Image1->isVisible());
+    EXPECT_EQ(fromCp932(card(0).Name), QStringLiteral("一枚目"));
+    EXPECT_EQ(fromCp932(card(1).Name), QStringLiteral("二枚目"));
+    EXPECT_EQ(fromCp932(card(2).Name), QStringLiteral("カード3"));
+    EXPECT_EQ(card(1).ImageFile, toCp932(picture(QStringLiteral("broken.bmp"))).value());
+
+    QTest::mouseClick(control<QToolButton>(form, "btnGoPrev"), Qt::LeftButton);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].counter, QStringLiteral("2 / 3"));
+    EXPECT_EQ(seen[1].name, QStringLiteral("二枚目"));
+    EXPECT_FALSE(seen[1].pictureShown);
+    EXPECT_EQ(fromCp932(card(2).Name), QStringLiteral("カード3"));
+}
+
+TEST_F(CardPicture, APictureIsStretchedOverTheWholeAreaWhateverItsProportions) {
+    writeQuarteredBitmap(picture(QStringLiteral("wide.bmp")), {60, 10});
+    TForm1& form = openCardsNaming({QStringLiteral("wide.bmp")});
+    auto* Image1 = control<QLabel>(form, "Image1");
+    ASSERT_TRUE(Image1->isVisible());
+    ASSERT_EQ(Image1->size(), QSize(118, 158));
+    const QImage shown = Image1->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const struct {
+        QPoint at;
+        QColor colour;
+    } samples[] = {
+        {{1, 1}, Qt::red},   {{116, 1}, Qt::green}, {{1, 156}, Qt::blue},  {{116, 156}, Qt::yellow},
+        {{29, 39}, Qt::red}, {{88, 39}, Qt::green}, {{29, 118}, Qt::blue}, {{88, 118}, Qt::yellow},
+    };
+    for (const auto& sample : samples) {
+        const QColor pixel = shown.pixelColor((QPointF(sample.at) * ratio).toPoint());
+        EXPECT_EQ(pixel.rgb(), sample.colour.rgb())
+            << sample.at.x() << "," << sample.at.y() << " is " << pixel.name().toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "WindowFixture.h"
+
+#include "Cp932.h"
+#include "ListTool.h"
+#include "PictureFiles.h"
+
+#include <QDir>
+#include <QFile>
+
+// The window over cards that name picture files in a folder with a Japanese
+// name, so every path crosses the Shift-JIS conversion.
+class PictureFixture : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        ASSERT_TRUE(QDir(QString::fromStdString(folder())).mkpath(QStringLiteral("写真")));
+    }
+
+    QString picture(const QString& name) const {
+        return QString::fromStdString(folder()) + QStringLiteral("写真/") + name;
+    }
+
+    // One card per file name, named カード1, カード2, ...; an empty name gives
+    // a card with no picture.
+    TForm1& openCardsNaming(std::initializer_list<QString> pictureNames) {
+        Catalogue catalogue;
+        catalogue.mainTable.setRowCount(20);
+        for (const QString& name : pictureNames) {
+            newCard(catalogue.cardList);
+            TCard& card = *catalogue.cardList.item(catalogue.cardList.count() - 1);
+            card.Name = sj("カード") + std::to_string(catalogue.cardList.count());
+            if (!name.isEmpty())
+                card.ImageFile = toCp932(picture(name)).value();
+        }
+        writeDefaultFile(catalogue);
+        return open();
+    }
+};
