@@ -1,5 +1,6 @@
 #include "PictureSeeds.h"
 
+#include "MetafileFixtures.h"
 #include "PictureChecks.h"
 #include "PictureSamples.h"
 
@@ -36,5 +37,18 @@ std::vector<std::pair<std::string, std::string>> pictureSeeds() {
                          qtImageBytes(image.convertToFormat(QImage::Format_Indexed8), "bmp")));
     seeds.emplace_back("two.ico", pictureFuzzInput(PictureDecoder::icon, false,
                                                    iconBytes({image, image.scaled(8, 8)})));
+    const struct {
+        const char* name;
+        PictureDecoder decoder;
+        QByteArray bytes;
+    } metafiles[] = {
+        {"rectangle.emf", PictureDecoder::emf, emfWithRectangle()},
+        {"every.emf", PictureDecoder::emf, emfWithEveryRecord()},
+        {"rectangle.wmf", PictureDecoder::wmf, wmfWithRectangle()},
+        {"every.wmf", PictureDecoder::wmf, wmfWithEveryRecord()},
+    };
+    for (const auto& metafile : metafiles)
+        seeds.emplace_back(metafile.name,
+                           pictureFuzzInput(metafile.decoder, false, metafile.bytes));
     return seeds;
 }
