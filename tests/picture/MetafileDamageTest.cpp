@@ -79,6 +79,8 @@ const DamageCase damageCases[] = {
     {"WmfRecordBeyondTheFile", wmfWithRectangle, decodeWmf, u32At(wmfFirstRecord, 0x7FFF)},
     {"WmfPlainRecordBeyondTheFile", wmfWithoutPlaceableHeader, decodeWmf,
      u32At(wmfFirstRecord - WmfWriter::placeableSize, 0x7FFF)},
+    {"WmfLargestRecordBeyondTheFile", wmfWithRectangle, decodeWmf,
+     u32At(WmfWriter::placeableSize + 12, 0x6F637411)},
     {"WmfFrameOfZeroWidth", wmfWithRectangle, decodeWmf, u16At(10, 0)},
     {"WmfNoUnitsPerInch", wmfWithRectangle, decodeWmf, u16At(14, 0)},
     // One unit an inch: 32767 inches wide, far beyond the memory limit.

@@ -1,4 +1,4 @@
-#include "LittleEndian.h"
+#include "ByteFields.h"
 #include "MetafileCanvas.h"
 #include "PictureDecoders.h"
 #include "PictureErrors.h"

@@ -1,4 +1,4 @@
-#include "LittleEndian.h"
+#include "ByteFields.h"
 #include "MetafileCanvas.h"
 #include "PictureDecoders.h"
 #include "PictureErrors.h"
@@ -15,10 +15,6 @@ constexpr std::uint32_t placeableKey = 0x9AC6CDD7;
 constexpr qsizetype placeableHeaderSize = 22;
 constexpr qsizetype standardHeaderSize = 18;
 constexpr double screenDpi = 96;
-
-std::uint32_t littleEndian(const QByteArray& bytes, qsizetype at, int size) {
-    return littleEndianAt(bytes.constData() + at, size);
-}
 
 std::int16_t int16At(const QByteArray& bytes, qsizetype at) {
     return static_cast<std::int16_t>(littleEndian(bytes, at, 2));
@@ -55,8 +51,10 @@ bool standardHeaderFits(const QByteArray& bytes, qsizetype at) {
     if (bytes.size() < at + standardHeaderSize)
         return false;
     const std::uint32_t type = littleEndian(bytes, at, 2);
+    // libwmf sets aside a buffer of the largest record's declared size.
+    const std::int64_t largestRecordBytes = std::int64_t{littleEndian(bytes, at + 12, 4)} * 2;
     return (type == memoryMetafile || type == diskMetafile) &&
-           littleEndian(bytes, at + 2, 2) == headerWords;
+           littleEndian(bytes, at + 2, 2) == headerWords && largestRecordBytes <= bytes.size() - at;
 }
 
 using WmfApi = std::unique_ptr<wmfAPI, decltype(&wmf_api_destroy)>;

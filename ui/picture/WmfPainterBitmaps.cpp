@@ -1,4 +1,4 @@
-#include "LittleEndian.h"
+#include "ByteFields.h"
 #include "PictureErrors.h"
 #include "WmfPainterCallbacks.h"
 #include "WmfPainterDevice.h"
