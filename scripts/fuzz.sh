@@ -17,6 +17,9 @@ cmake -S . -B "$build" -G Ninja -DVARDEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build "$build" --target "fuzz_$target" fuzz_seeds
 
+# Fonts the metafiles' text loads stay cached for the life of the process.
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
+
 corpus="$build/corpus/$target"
 mkdir -p "$corpus" "$build/crashes"
 "$build/fuzz/fuzz_seeds" "$target" "$corpus"

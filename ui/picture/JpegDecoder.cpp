@@ -101,7 +101,7 @@ public:
         if (!runTrapped(trap_, [&] { readHeader(bytes); }))
             return failure();
         if (!fitsPictureMemoryLimit(info_.image_width, info_.image_height))
-            return pictureError(jpegError(JERR_IMAGE_TOO_BIG));
+            return pictureError(jpegTooLargeError());
         const OutputShape shape = outputShapeFor(info_.jpeg_color_space);
         info_.out_color_space = shape.colorSpace;
         if (!runTrapped(trap_, [&] { start(displaySize); }))
@@ -144,6 +144,10 @@ private:
 };
 
 } // namespace
+
+QString jpegTooLargeError() {
+    return jpegError(JERR_IMAGE_TOO_BIG);
+}
 
 PictureLoad decodeJpeg(const QByteArray& bytes, QSize displaySize) {
     return JpegDecompressor().decode(bytes, displaySize);

@@ -8,6 +8,8 @@
 // or the message for a file its format rejects.
 
 PictureLoad decodeJpeg(const QByteArray& bytes, QSize displaySize);
+// The decoder's own message for a picture too large to decode.
+QString jpegTooLargeError();
 PictureLoad decodeBitmap(const QByteArray& bytes);
 PictureLoad decodeIcon(const QByteArray& bytes);
 PictureLoad decodeEmf(const QByteArray& bytes);

@@ -10,6 +10,10 @@
 // than this to hold is refused as damaged before anything is decoded.
 inline constexpr std::int64_t pictureMemoryLimit = std::int64_t{256} << 20;
 
+// A file larger than this holds no picture within the memory limit, even
+// uncompressed with its headers: it is refused without being read.
+inline constexpr std::int64_t pictureFileLimit = 2 * pictureMemoryLimit;
+
 // Whether an image of that size, four bytes a pixel, stays within the limit.
 bool fitsPictureMemoryLimit(std::int64_t width, std::int64_t height);
 

@@ -7,40 +7,49 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
-using Decoder = std::function<PictureLoad(const QByteArray&, QSize)>;
+struct PictureFormat {
+    std::function<PictureLoad(const QByteArray&, QSize)> decode;
+    QString (*damaged)();
+};
 
-Decoder decoderFor(const QString& extension) {
+std::optional<PictureFormat> formatFor(const QString& extension) {
     const QString lower = extension.toLower();
+    const auto wholePicture = [](PictureLoad (*decode)(const QByteArray&)) {
+        return [decode](const QByteArray& bytes, QSize) { return decode(bytes); };
+    };
     if (lower == QLatin1String("jpg") || lower == QLatin1String("jpeg"))
-        return decodeJpeg;
+        return PictureFormat{decodeJpeg, jpegTooLargeError};
     if (lower == QLatin1String("bmp"))
-        return [](const QByteArray& bytes, QSize) { return decodeBitmap(bytes); };
+        return PictureFormat{wholePicture(decodeBitmap), damagedBitmapError};
     if (lower == QLatin1String("ico"))
-        return [](const QByteArray& bytes, QSize) { return decodeIcon(bytes); };
+        return PictureFormat{wholePicture(decodeIcon), damagedIconError};
     if (lower == QLatin1String("emf"))
-        return [](const QByteArray& bytes, QSize) { return decodeEmf(bytes); };
+        return PictureFormat{wholePicture(decodeEmf), damagedMetafileError};
     if (lower == QLatin1String("wmf"))
-        return [](const QByteArray& bytes, QSize) { return decodeWmf(bytes); };
-    return {};
+        return PictureFormat{wholePicture(decodeWmf), damagedMetafileError};
+    return std::nullopt;
 }
 
 } // namespace
 
 PictureLoad loadPicture(const QString& path, QSize displaySize) {
     const QString extension = QFileInfo(path).suffix();
-    const Decoder decode = decoderFor(extension);
-    if (!decode)
+    const auto format = formatFor(extension);
+    if (!format)
         return pictureError(unsupportedExtensionError(extension));
     // Only a plain file: a pipe or a device named like a picture would keep
     // the program waiting, or reading without end.
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return pictureError(cannotOpenError(path));
+    if (file.size() > pictureFileLimit)
+        return pictureError(format->damaged());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return pictureError(cannotOpenError(path));
-    return decode(bytes, displaySize);
+    return format->decode(bytes, displaySize);
 }
