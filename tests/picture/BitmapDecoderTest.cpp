@@ -24,12 +24,12 @@ QByteArray flatBitmap(int width, int height, QColor colour) {
     QByteArray bytes(54, '\0');
     bytes[0] = 'B';
     bytes[1] = 'M';
-    putLittleEndian(bytes, 10, 54, 4);
-    putLittleEndian(bytes, 14, 40, 4);
-    putLittleEndian(bytes, 18, std::uint32_t(width), 4);
-    putLittleEndian(bytes, 22, std::uint32_t(height), 4);
-    putLittleEndian(bytes, 26, 1, 2);
-    putLittleEndian(bytes, 28, 24, 2);
+    putU32(bytes, 10, 54);
+    putU32(bytes, 14, 40);
+    putU32(bytes, 18, std::uint32_t(width));
+    putU32(bytes, 22, std::uint32_t(height));
+    putU16(bytes, 26, 1);
+    putU16(bytes, 28, 24);
     QByteArray row(rowBytes, '\0');
     for (int x = 0; x < width; ++x) {
         row[3 * x] = char(colour.blue());
@@ -62,16 +62,16 @@ TEST(BitmapDecoder, DamagedBitmapsAreRefusedWhereTheSoundOneShows) {
         {"pixel data cut short", good.chopped(7)},
         {"cut short in the header", good.left(30)},
         {"bad magic", changed([](QByteArray& b) { b[0] = 'X'; })},
-        {"bad header size", changed([](QByteArray& b) { putLittleEndian(b, 14, 41, 4); })},
-        {"bad bit count", changed([](QByteArray& b) { putLittleEndian(b, 28, 7, 2); })},
+        {"bad header size", changed([](QByteArray& b) { putU32(b, 14, 41); })},
+        {"bad bit count", changed([](QByteArray& b) { putU16(b, 28, 7); })},
         {"pixels beyond the file",
-         changed([&](QByteArray& b) { putLittleEndian(b, 10, std::uint32_t(good.size()), 4); })},
-        {"no width", changed([](QByteArray& b) { putLittleEndian(b, 18, 0, 4); })},
+         changed([&](QByteArray& b) { putU32(b, 10, std::uint32_t(good.size())); })},
+        {"no width", changed([](QByteArray& b) { putU32(b, 18, 0); })},
         {"huge declared size", changed([](QByteArray& b) {
-             putLittleEndian(b, 18, 100000, 4);
-             putLittleEndian(b, 22, 100000, 4);
+             putU32(b, 18, 100000);
+             putU32(b, 22, 100000);
          })},
-        {"unknown compression", changed([](QByteArray& b) { putLittleEndian(b, 30, 9, 4); })},
+        {"unknown compression", changed([](QByteArray& b) { putU32(b, 30, 9); })},
         {"empty", QByteArray()},
     };
     for (const auto& c : cases) {

@@ -1,3 +1,4 @@
+#include "ByteFields.h"
 #include "PictureDecoders.h"
 #include "PictureErrors.h"
 #include "PictureSamples.h"
@@ -46,27 +47,25 @@ TEST(IconDecoder, DamagedIconsAreRefusedWhereTheSoundOneShows) {
     const DamageCase cases[] = {
         {"sound", good, true},
         {"empty", QByteArray()},
-        {"reserved not 0", changed([](QByteArray& b) { putLittleEndian(b, 0, 1, 2); })},
-        {"a cursor, not an icon", changed([](QByteArray& b) { putLittleEndian(b, 2, 2, 2); })},
-        {"no images", changed([](QByteArray& b) { putLittleEndian(b, 4, 0, 2); })},
-        {"more entries than the file holds",
-         changed([](QByteArray& b) { putLittleEndian(b, 4, 2000, 2); })},
+        {"reserved not 0", changed([](QByteArray& b) { putU16(b, 0, 1); })},
+        {"a cursor, not an icon", changed([](QByteArray& b) { putU16(b, 2, 2); })},
+        {"no images", changed([](QByteArray& b) { putU16(b, 4, 0); })},
+        {"more entries than the file holds", changed([](QByteArray& b) { putU16(b, 4, 2000); })},
         {"entry data beyond the file",
-         changed([&](QByteArray& b) { putLittleEndian(b, 34, std::uint32_t(good.size()), 4); })},
+         changed([&](QByteArray& b) { putU32(b, 34, std::uint32_t(good.size())); })},
         {"entry size beyond the file", changed([&](QByteArray& b) {
-             putLittleEndian(b, 30, std::uint32_t(good.size()) - littleEndianAt(good, 34) + 1, 4);
+             putU32(b, 30, std::uint32_t(good.size()) - littleEndian(good, 34, 4) + 1);
          })},
-        {"entry data inside the directory",
-         changed([](QByteArray& b) { putLittleEndian(b, 34, 8, 4); })},
+        {"entry data inside the directory", changed([](QByteArray& b) { putU32(b, 34, 8); })},
         {"image cut short", good.chopped(100)},
         {"huge declared size", changed([&](QByteArray& b) {
-             const qsizetype image = littleEndianAt(good, 34);
-             putLittleEndian(b, image + 4, 60000, 4);
-             putLittleEndian(b, image + 8, 120000, 4);
+             const qsizetype image = littleEndian(good, 34, 4);
+             putU32(b, image + 4, 60000);
+             putU32(b, image + 8, 120000);
          })},
         {"entry data not an image", changed([&](QByteArray& b) {
-             const qsizetype image = littleEndianAt(good, 34);
-             putLittleEndian(b, image + 14, 7, 2); // bits per pixel
+             const qsizetype image = littleEndian(good, 34, 4);
+             putU16(b, image + 14, 7); // bits per pixel
          })},
     };
     for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 #include "EmfWriter.h"
+#include "FileFields.h"
 #include "MetafileBytes.h"
 #include "MetafileFixtures.h"
 #include "PictureDecoders.h"

@@ -109,11 +109,11 @@ TEST_F(PictureLoaderTest, HugeDeclaredSizesAreRefusedQuickly) {
     const qsizetype frame = jpeg.indexOf("\xff\xc0");
     jpeg.replace(frame + 5, 4, QByteArray("\xfe\xfe\xfe\xfe", 4)); // 65278 × 65278
     QByteArray bitmap = qtImageBytes(flatImage(16, 16, colour), "bmp");
-    putLittleEndian(bitmap, 18, 1u << 30, 4);
-    putLittleEndian(bitmap, 22, 1u << 30, 4);
+    putU32(bitmap, 18, 1u << 30);
+    putU32(bitmap, 22, 1u << 30);
     QByteArray icon = qtImageBytes(flatImage(16, 16, colour), "ico");
-    putLittleEndian(icon, 22 + 4, 1u << 20, 4);
-    putLittleEndian(icon, 22 + 8, 1u << 21, 4);
+    putU32(icon, 22 + 4, 1u << 20);
+    putU32(icon, 22 + 8, 1u << 21);
     const struct {
         const char* name;
         QByteArray bytes;

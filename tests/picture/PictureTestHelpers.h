@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileFields.h"
+
 #include <QColor>
 #include <QImage>
 
@@ -29,19 +31,6 @@ inline testing::AssertionResult pixelNear(const QImage& image, QPoint at, QColor
     return testing::AssertionFailure()
            << "pixel " << at.x() << "," << at.y() << " is " << seen.name().toStdString() << ", not "
            << colour.name().toStdString();
-}
-
-// Fields of a file, for making damaged copies of good ones.
-inline void putLittleEndian(QByteArray& bytes, qsizetype at, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes[at + i] = char(value >> (8 * i) & 0xff);
-}
-
-inline std::uint32_t littleEndianAt(const QByteArray& bytes, qsizetype at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | std::uint8_t(bytes[at + i]);
-    return value;
 }
 
 inline QByteArray changedCopy(QByteArray bytes, const std::function<void(QByteArray&)>& change) {

@@ -21,13 +21,3 @@ MetafileBytes& MetafileBytes::raw(const QByteArray& bytes) {
     bytes_.append(bytes);
     return *this;
 }
-
-void putU16(QByteArray& bytes, qsizetype at, std::uint16_t value) {
-    bytes[at] = static_cast<char>(value & 0xFF);
-    bytes[at + 1] = static_cast<char>(value >> 8);
-}
-
-void putU32(QByteArray& bytes, qsizetype at, std::uint32_t value) {
-    putU16(bytes, at, value & 0xFFFF);
-    putU16(bytes, at + 2, value >> 16);
-}

@@ -22,7 +22,3 @@ public:
 private:
     QByteArray bytes_;
 };
-
-// Overwrites a little-endian field of a finished file.
-void putU32(QByteArray& bytes, qsizetype at, std::uint32_t value);
-void putU16(QByteArray& bytes, qsizetype at, std::uint16_t value);
