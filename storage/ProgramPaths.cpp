@@ -1,16 +1,12 @@
 #include "ProgramPaths.h"
 
+#include "ProgramFolderChoice.h"
+
 #include <filesystem>
 
 namespace {
 std::string& folderOverride() {
     static std::string folder;
-    return folder;
-}
-
-std::string withSeparator(std::string folder) {
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
     return folder;
 }
 
@@ -26,8 +22,13 @@ std::string executableFolder() {
 std::string programFolder() {
     if (!folderOverride().empty())
         return folderOverride();
-    static const std::string folder = executableFolder();
+    static const std::string folder =
+        chooseProgramFolder(executableFolder(), VARDEL_INSTALL_BINDIR, systemLookups());
     return folder;
+}
+
+int makeProgramFolder() {
+    return makeFolderForOneUser(programFolder());
 }
 
 void setProgramFolder(const std::string& folder) {

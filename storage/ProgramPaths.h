@@ -2,11 +2,15 @@
 
 #include <string>
 
-// The program's own files lie in the folder of the running executable and
-// are named "Vrdel010" plus their extension.
+// The program's own files lie in the program folder (see ProgramFolderChoice.h)
+// and are named "Vrdel010" plus their extension.
 
 // The program folder, ending with '/'.
 std::string programFolder();
+
+// Makes a missing program folder for its user alone, before any of its files
+// is touched. The system's error number when that fails, else 0.
+int makeProgramFolder();
 
 // Points the program folder elsewhere (tests); an empty folder restores the
 // executable's own.

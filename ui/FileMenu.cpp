@@ -73,22 +73,26 @@ void TForm1::makeNew() {
     showNoCard();
 }
 
-// A file that cannot be opened, or that a later version wrote, is never the
-// one the next Save writes; the view goes back to every card all the same,
-// unless the file could not be opened at all.
 void TForm1::Open1Click() {
     storeBackIfCardPageActive();
     const auto chosen = openFileDialog(this, tr("データを開く"), openFilter, dataFileFilterIndex,
                                        fileNameOf(state_.dataFileName));
-    if (chosen) {
-        const std::string path = pathOf(*chosen);
-        const std::optional<LoadResult> result = readOtherCatalogue(path);
-        if (!result)
-            return;
-        if (result->outcome != LoadOutcome::RefusedVersion)
-            state_.dataFileName = path;
-        reportLoadProblem(path, *result);
-    }
+    if (chosen)
+        openCatalogueFile(pathOf(*chosen));
+    else
+        showWholeCatalogue();
+}
+
+// A file that cannot be opened, or that a later version wrote, is never the
+// one the next Save writes; the view goes back to every card all the same,
+// unless the file could not be opened at all.
+void TForm1::openCatalogueFile(const std::string& path) {
+    const std::optional<LoadResult> result = readOtherCatalogue(path);
+    if (!result)
+        return;
+    if (result->outcome != LoadOutcome::RefusedVersion)
+        state_.dataFileName = path;
+    reportLoadProblem(path, *result);
     showWholeCatalogue();
 }
 

@@ -5,10 +5,14 @@
 #include <QLocale>
 #include <QTranslator>
 
+bool loadJapaneseQtTexts(QTranslator& translator) {
+    return translator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 void useJapaneseQtTexts(QApplication& app) {
     auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (loadJapaneseQtTexts(*translator))
         app.installTranslator(translator);
     else
         delete translator;

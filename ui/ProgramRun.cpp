@@ -1,12 +1,14 @@
 #include "ProgramRun.h"
 
 #include "EndingSignals.h"
+#include "FileError.h"
 #include "ProgramLock.h"
 #include "ProgramPaths.h"
 #include "VardelMain.h"
 #include "WindowMessages.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSessionManager>
 
 #include <algorithm>
@@ -26,9 +28,34 @@ void saveOnSessionEnd(TForm1& window) {
                      });
 }
 
+// Made for its user alone when it is missing, before any of its files is
+// touched; false when it cannot be made, which the box has told.
+bool programFolderReady() {
+    const int error = makeProgramFolder();
+    if (error == 0)
+        return true;
+    const std::string folder = programFolder();
+    showCannotMakeProgramFolder(
+        QString::fromStdString(folder),
+        QString::fromStdString(FileError(ioErrorCannotOpen, folder, error).reason()));
+    return false;
+}
+
+// Once the event loop runs, so that any box it shows stands over the window.
+void openWhenShown(TForm1& window, const QString& catalogueFile) {
+    QMetaObject::invokeMethod(
+        &window,
+        [&window, path = QFile::encodeName(catalogueFile).toStdString()] {
+            window.openCatalogueFile(path);
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
-int runVardel(QApplication& app) {
+int runVardel(QApplication& app, const QString& catalogueFile) {
+    if (!programFolderReady())
+        return 1;
     ProgramLock lock;
     if (!lock.claim()) {
         showAnotherCopyRunning(QString::fromStdString(programFolder()), lock.holder());
@@ -40,6 +67,8 @@ int runVardel(QApplication& app) {
                      &TForm1::requestUnattendedEnd);
     saveOnSessionEnd(window);
     window.show();
+    if (!catalogueFile.isEmpty())
+        openWhenShown(window, catalogueFile);
     const int status = app.exec();
     return std::max(status, window.exitStatus());
 }

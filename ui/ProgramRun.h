@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QString>
+
 class QApplication;
 
 // The program from the moment its application object exists to its end:
-// the answer is the exit status. A second copy on the same program folder
-// says so and ends at once with status 1, having touched no file.
-int runVardel(QApplication& app);
+// the answer is the exit status. A program folder that cannot be made, or a
+// second copy on the same program folder, is reported and ends the program
+// at once with status 1, having touched no file. A catalogue file named opens
+// once the window shows, as File > Open opens the file chosen.
+int runVardel(QApplication& app, const QString& catalogueFile = {});

@@ -93,6 +93,8 @@ public:
     void Exit1Click();
     bool saveAsDialog();
     void makeNew();
+    // Reads the file in place of the catalogue held, as Open reads the file chosen.
+    void openCatalogueFile(const std::string& path);
 
     // Edit menu
     void Edit1Click();

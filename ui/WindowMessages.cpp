@@ -98,3 +98,10 @@ void showAnotherCopyRunning(const QString& folder, qint64 otherProcess) {
             "TForm1", "同じデータファイルを二つで開くと一方の変更が失われるため、終了します。");
     messageDlgPos(text, MsgType::error, MsgButton::ok, -1, -1);
 }
+
+void showCannotMakeProgramFolder(const QString& folder, const QString& why) {
+    showErrorBox(
+        QCoreApplication::translate(
+            "TForm1", "ヴァルデルのファイルを置くフォルダー %1 を作れないため、終了します（%2）")
+            .arg(folder, why));
+}

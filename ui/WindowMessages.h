@@ -32,3 +32,6 @@ void showCannotOpenDataFile(const QString& path, const QString& why);
 
 // Another copy of the program runs on the same program folder.
 void showAnotherCopyRunning(const QString& folder, qint64 otherProcess);
+
+// The folder for the program's own files is missing and cannot be made.
+void showCannotMakeProgramFolder(const QString& folder, const QString& why);
