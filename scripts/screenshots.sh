@@ -26,6 +26,7 @@ shots=$3
 mkdir -p "$shots"
 # A program folder of its own holding a copy of the program, $folder, and
 # the means to wait for the program's windows.
+# shellcheck source=tests/endtoend/common.sh
 source "$root/tests/endtoend/common.sh" "$1" "$2"
 
 # The sample's first card is a pair of checked socks; a drawing of one stands
