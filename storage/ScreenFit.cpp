@@ -62,25 +62,39 @@ const ScreenArea& nearestScreen(const TitleBar& bar, const std::vector<ScreenAre
     return *best;
 }
 
-// A length and its start along one axis, inside the screen's span as far as
-// the length lets; a window longer than the screen starts at its start.
+// A length and its start along one axis, wholly inside the screen's span; the
+// minimum is one the screen holds.
 void fitAlong(int& start, int& length, Span screen, int minimum) {
     length = std::max(std::min(length, screen.end - screen.begin), minimum);
     start = std::max(screen.begin, std::min(start, screen.end - length));
 }
+
+OuterSize cutTo(const ScreenArea& screen, int minimumWidth, int minimumHeight) {
+    return {std::min(minimumWidth, screen.width), std::min(minimumHeight, screen.height)};
+}
 } // namespace
+
+OuterSize minimumOnScreens(const FormPlacement& placement, const std::vector<ScreenArea>& screens,
+                           int minimumWidth, int minimumHeight) {
+    if (screens.empty())
+        return {minimumWidth, minimumHeight};
+    return cutTo(nearestScreen(titleBarOf(placement), screens), minimumWidth, minimumHeight);
+}
 
 FormPlacement fitOnScreens(const FormPlacement& placement, const std::vector<ScreenArea>& screens,
                            int minimumWidth, int minimumHeight) {
     if (screens.empty())
         return placement;
-    const TitleBar bar = titleBarOf(placement);
-    const ScreenArea& screen = nearestScreen(bar, screens);
-    const bool tooBig = placement.width > screen.width || placement.height > screen.height;
-    if (reachableOn(bar, screen) && !tooBig)
-        return placement;
+    const ScreenArea& screen = nearestScreen(titleBarOf(placement), screens);
+    const OuterSize minimum = cutTo(screen, minimumWidth, minimumHeight);
     FormPlacement fitted = placement;
-    fitAlong(fitted.left, fitted.width, acrossOf(screen), minimumWidth);
-    fitAlong(fitted.top, fitted.height, downOf(screen), minimumHeight);
+    fitted.width = std::max(fitted.width, minimum.width);
+    fitted.height = std::max(fitted.height, minimum.height);
+    const bool tooBig = fitted.width > screen.width || fitted.height > screen.height;
+    const bool minimumCut = minimum != OuterSize{minimumWidth, minimumHeight};
+    if (reachableOn(titleBarOf(fitted), screen) && !tooBig && !minimumCut)
+        return fitted;
+    fitAlong(fitted.left, fitted.width, acrossOf(screen), minimum.width);
+    fitAlong(fitted.top, fitted.height, downOf(screen), minimum.height);
     return fitted;
 }

@@ -18,11 +18,26 @@ struct ScreenArea {
 constexpr int titleBarHeight = 24;
 constexpr int titleBarGrip = 100;
 
-// A saved placement made fit for the screens there are now. Its screen is the
-// one nearest its title bar (among those the bar lies on, the one holding most
-// of it). A window whose title bar cannot be reached there, or which is bigger
-// than that screen, is brought wholly onto it, shrunk to the screen's size but
-// never below the window's minimum. Any other placement stands as saved, partly
-// off screen or not. Without screens nothing is changed.
+struct OuterSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const OuterSize&) const = default;
+};
+
+// The least size a window may take where a placement puts it: its own
+// minimum, cut down to the screen nearest its title bar (among those the bar
+// lies on, the one holding most of it). A window manager cannot place a window
+// bigger than its screen, and a screen of few pixels, or one scaled up, can be
+// smaller than the window's minimum. Without screens the minimum stands.
+OuterSize minimumOnScreens(const FormPlacement& placement, const std::vector<ScreenArea>& screens,
+                           int minimumWidth, int minimumHeight);
+
+// A saved placement made fit for the screens there are now, on the screen
+// minimumOnScreens names. The window takes at least its minimum there. A window
+// whose title bar cannot then be reached, which is bigger than that screen or
+// whose minimum that screen cut, is brought wholly onto it, shrunk to the
+// screen's size but never below that minimum. Any other placement stands as saved, partly off
+// screen or not. Without screens nothing is changed.
 FormPlacement fitOnScreens(const FormPlacement& placement, const std::vector<ScreenArea>& screens,
                            int minimumWidth, int minimumHeight);

@@ -166,5 +166,7 @@ void TForm1::buildCardPage() {
                            editObtainDate, cmbColor,     Memo1};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    for (QWidget* panel : {pnlMainTop, pnlMainLeft, pnlMainRight})
+        holdPlacedControls(panel);
     enableCardBoxes(false);
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
 
 namespace {
 // The buddy gives most controls their accessible name; a combo box would
@@ -81,4 +82,23 @@ QFrame* addFixedPanel(QBoxLayout* layout, QWidget* parent, Bevel bevel, int thic
         panel->setFixedWidth(thickness);
     layout->addWidget(panel);
     return panel;
+}
+
+void holdPlacedControls(QWidget* panel) {
+    QRect controls;
+    for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        controls |= control->geometry();
+    const QMargins frame = panel->contentsMargins();
+    const QSize room(controls.right() + 1 + frame.right(), controls.bottom() + 1 + frame.bottom());
+    panel->setMinimumSize(room.expandedTo(panel->minimumSize()).boundedTo(panel->maximumSize()));
+}
+
+QScrollArea* scrolledWhenCramped(QWidget* content) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    // The content's controls take the focus; the area scrolls to each in turn.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(content);
+    return area;
 }

@@ -8,6 +8,7 @@ class QHBoxLayout;
 class QVBoxLayout;
 class QFrame;
 class QLabel;
+class QScrollArea;
 class QWidget;
 
 // Small helpers for the window's fixed-pixel panels.
@@ -29,6 +30,14 @@ QHBoxLayout* tightRow();
 // A panel added to a layout with a fixed thickness across it: its height in
 // a column, its width in a row.
 QFrame* addFixedPanel(QBoxLayout* layout, QWidget* parent, Bevel bevel, int thickness);
+
+// A panel whose controls stand at fixed places asks for room for all of
+// them, as far as its fixed thickness lets it.
+void holdPlacedControls(QWidget* panel);
+
+// A frameless scroll area that stretches the content over its whole view and
+// shows scroll bars only where the content cannot have the room it asks for.
+QScrollArea* scrolledWhenCramped(QWidget* content);
 
 // A label whose text ends `gap` pixels before its control and names it for
 // assistive technology.

@@ -30,11 +30,16 @@ bool plausible(const QMargins& frame) {
 } // namespace
 
 OuterFrame::OuterFrame(QWidget* window, QSize minimumOuterSize)
-    : QObject(window), window_(window), minimumOuterSize_(minimumOuterSize) {}
+    : QObject(window), window_(window), minimumOuterSize_(minimumOuterSize),
+      minimumHere_(minimumOuterSize) {}
 
 void OuterFrame::place(const FormPlacement& placement) {
-    const FormPlacement fitted = fitOnScreens(placement, screenAreas(), minimumOuterSize_.width(),
-                                              minimumOuterSize_.height());
+    const std::vector<ScreenArea> screens = screenAreas();
+    const int width = minimumOuterSize_.width();
+    const int height = minimumOuterSize_.height();
+    const FormPlacement fitted = fitOnScreens(placement, screens, width, height);
+    const OuterSize minimum = minimumOnScreens(fitted, screens, width, height);
+    minimumHere_ = QSize(minimum.width, minimum.height);
     if (QWindow* handle = window_->windowHandle())
         handle->installEventFilter(this);
     placed_ = true;
@@ -55,9 +60,9 @@ QMargins OuterFrame::frameMargins() const {
 // The window's own geometry is the inside of the frame.
 void OuterFrame::apply(const QRect& outer) {
     appliedWith_ = frameMargins();
-    const QSize size = outer.size().expandedTo(minimumOuterSize_);
+    const QSize size = outer.size().expandedTo(minimumHere_);
     const QSize frame = sizeOf(appliedWith_);
-    window_->setMinimumSize(minimumOuterSize_ - frame);
+    window_->setMinimumSize(minimumHere_ - frame);
     window_->setGeometry(
         QRect(outer.topLeft() + QPoint(appliedWith_.left(), appliedWith_.top()), size - frame));
     outer_ = QRect(outer.topLeft(), size);

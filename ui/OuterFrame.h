@@ -20,7 +20,9 @@ class OuterFrame : public QObject {
 public:
     OuterFrame(QWidget* window, QSize minimumOuterSize);
 
-    // Applies a placement made fit for the screens there are now.
+    // Applies a placement made fit for the screens there are now. On a screen
+    // smaller than the window's minimum the window takes no more than the
+    // screen.
     void place(const FormPlacement& placement);
     FormPlacement placement() const;
 
@@ -33,6 +35,7 @@ private:
 
     QWidget* window_;
     QSize minimumOuterSize_;
+    QSize minimumHere_; // the minimum cut to the screen the window was placed on
     bool placed_ = false;
     bool frameConfirmed_ = false;
     QRect outer_;          // where the outer frame is to stand

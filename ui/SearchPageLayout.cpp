@@ -64,4 +64,6 @@ void TForm1::buildSearchPage() {
                            cmbCond5,   cmbCond6,  cmbCond7, cmbCond2, cmbCond8, gridList};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    for (QWidget* panel : {pnlDispLeft, pnlDispBottom})
+        holdPlacedControls(panel);
 }

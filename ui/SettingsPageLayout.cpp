@@ -65,6 +65,8 @@ void TForm1::buildSettingsPage() {
 
     editUser = placed(new QLineEdit(tabOperation), 72, 14, 129, 20);
     labelAt(tabOperation, tr("使用者"), 24, 18, editUser);
+    for (QWidget* panel : {static_cast<QWidget*>(panel1), tabOperation})
+        holdPlacedControls(panel);
 
     pgSet->setCurrentIndex(1);
 }

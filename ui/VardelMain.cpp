@@ -9,6 +9,7 @@
 #include "ErrorBox.h"
 #include "FileError.h"
 #include "FormPosition.h"
+#include "LayoutHelpers.h"
 #include "MessageRequest.h"
 #include "MsgTool.h"
 #include "OuterFrame.h"
@@ -18,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <filesystem>
@@ -45,7 +47,7 @@ TForm1::TForm1() {
     setGeometry(QRect(QPoint(189, 160), designedOuterSize));
     outerFrame_ = new OuterFrame(this, designedOuterSize);
 
-    pgMain = new QTabWidget(this);
+    pgMain = new QTabWidget;
     pgMain->tabBar()->setFocusPolicy(Qt::NoFocus);
     TabInput = new QWidget;
     TabDisply = new QWidget;
@@ -53,7 +55,11 @@ TForm1::TForm1() {
     pgMain->addTab(TabInput, tr("データ入力"));
     pgMain->addTab(TabDisply, tr("検索表示"));
     pgMain->addTab(TabSetting, tr("設定"));
-    setCentralWidget(pgMain);
+    // A screen smaller than the designed size, or one scaled up, can give the
+    // window less room than its pages were laid out for; they then scroll.
+    QScrollArea* pageArea = scrolledWhenCramped(pgMain);
+    pageArea->setObjectName(QStringLiteral("pageArea"));
+    setCentralWidget(pageArea);
 
     buildMenus();
     buildCardPage();

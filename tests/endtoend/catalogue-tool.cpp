@@ -3,6 +3,10 @@
 //   catalogue-tool write FILE CARDS   a catalogue of cards named card1, card2, ...
 //   catalogue-tool names FILE         each card's name on a line; status 0 only
 //                                     when the whole file reads
+//   catalogue-tool sample FILE CARDS PICTURE
+//                                     a realistic catalogue with Japanese texts,
+//                                     the first card showing the picture file
+#include "CatalogueGenerator.h"
 #include "CatalogueLoad.h"
 #include "CatalogueSave.h"
 #include "FileError.h"
@@ -26,6 +30,15 @@ int write(const std::string& path, int cards) {
     return 0;
 }
 
+int sample(const std::string& path, int cards, const std::string& picture) {
+    Catalogue catalogue;
+    fillRealisticCatalogue(catalogue, cards);
+    if (cards > 0)
+        catalogue.cardList.item(0)->ImageFile = picture;
+    saveCatalogue(path, catalogue);
+    return 0;
+}
+
 int names(const std::string& path) {
     Catalogue catalogue;
     const LoadResult result = loadCatalogue(path, catalogue);
@@ -43,10 +56,13 @@ int main(int argc, char* argv[]) {
             return write(argv[2], std::stoi(argv[3]));
         if (command == "names" && argc == 3)
             return names(argv[2]);
+        if (command == "sample" && argc == 5)
+            return sample(argv[2], std::stoi(argv[3]), argv[4]);
     } catch (const FileError& error) {
         std::cerr << error.path() << ": " << error.detail() << '\n';
         return 1;
     }
-    std::cerr << "usage: catalogue-tool write FILE CARDS | names FILE\n";
+    std::cerr
+        << "usage: catalogue-tool write FILE CARDS | names FILE | sample FILE CARDS PICTURE\n";
     return 2;
 }

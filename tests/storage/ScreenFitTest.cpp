@@ -91,6 +91,21 @@ TEST(ScreenFit, APlacementWhoseTitleBarCannotBeReachedComesBackOnScreen) {
     expectFits(cases);
 }
 
+TEST(ScreenFit, APlacementSmallerThanTheMinimumGrowsToItAndStaysReachable) {
+    const FitCase cases[] = {
+        {"inside", placed(100, 50, 300, 200), {laptop}, placed(100, 50, 680, 480)},
+        {"grown past the bottom, title bar on screen",
+         placed(100, 900, 300, 100),
+         {laptop},
+         placed(100, 900, 680, 480)},
+        {"grown past the right edge, grip still left",
+         placed(1100, 50, 300, 200),
+         {laptop},
+         placed(1100, 50, 680, 480)},
+    };
+    expectFits(cases);
+}
+
 TEST(ScreenFit, AWindowBiggerThanItsScreenShrinksToItButNotBelowItsMinimum) {
     const ScreenArea small{0, 0, 640, 400};
     const FitCase cases[] = {
@@ -100,7 +115,11 @@ TEST(ScreenFit, AWindowBiggerThanItsScreenShrinksToItButNotBelowItsMinimum) {
         {"screen smaller than the minimum",
          placed(10, 10, 680, 480),
          {small},
-         placed(0, 0, 680, 480)},
+         placed(0, 0, 640, 400)},
+        {"screen narrower than the minimum",
+         placed(10, 10, 680, 480),
+         {ScreenArea{0, 0, 640, 1024}},
+         placed(0, 10, 640, 480)},
         {"too big for the first screen, not for the title bar's",
          placed(1400, 50, 1800, 1050),
          {laptop, rightMonitor},
@@ -109,6 +128,51 @@ TEST(ScreenFit, AWindowBiggerThanItsScreenShrinksToItButNotBelowItsMinimum) {
          placed(1400, 50, 2000, 1050),
          {laptop, rightMonitor},
          placed(1280, 30, 1920, 1050)},
+    };
+    expectFits(cases);
+}
+
+struct MinimumCase {
+    const char* name;
+    FormPlacement placement;
+    std::vector<ScreenArea> screens;
+    OuterSize expected;
+};
+
+// A window manager cannot place a window bigger than its screen, so the
+// minimum gives way to the screen the window stands on; 640 x 360 is a screen
+// of 1280 x 720 pixels scaled by two.
+TEST(ScreenFit, TheMinimumIsCutToTheScreenTheWindowStandsOn) {
+    const ScreenArea scaledLaptop{0, 0, 640, 360};
+    const ScreenArea scaledBelowPanel{0, 20, 640, 340};
+    const ScreenArea narrowRight{1280, 0, 600, 1024};
+    const MinimumCase cases[] = {
+        {"a screen that holds it", placed(10, 10, 680, 480), {laptop}, {680, 480}},
+        {"a scaled small screen", placed(10, 10, 680, 480), {scaledLaptop}, {640, 360}},
+        {"under a panel", placed(10, 10, 680, 480), {scaledBelowPanel}, {640, 340}},
+        {"a narrow screen only", placed(1300, 10, 680, 480), {laptop, narrowRight}, {600, 480}},
+        {"the big one of two", placed(10, 10, 680, 480), {laptop, narrowRight}, {680, 480}},
+        {"no screen known", placed(10, 10, 680, 480), {}, {680, 480}},
+    };
+    for (const MinimumCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.expected, minimumOnScreens(c.placement, c.screens, 680, 480));
+    }
+}
+
+TEST(ScreenFit, AWindowOnAScreenSmallerThanItsMinimumLiesWhollyOnIt) {
+    const ScreenArea scaledLaptop{0, 0, 640, 360};
+    const ScreenArea scaledRight{1280, 0, 640, 360};
+    const FitCase cases[] = {
+        {"the saved size", placed(10, 10, 680, 480), {scaledLaptop}, placed(0, 0, 640, 360)},
+        {"smaller than the screen, too",
+         placed(30, 40, 200, 100),
+         {scaledLaptop},
+         placed(0, 0, 640, 360)},
+        {"on the small one of two",
+         placed(1300, 10, 680, 480),
+         {laptop, scaledRight},
+         placed(1280, 0, 640, 360)},
     };
     expectFits(cases);
 }

@@ -2,10 +2,10 @@
 
 #include "FormPosition.h"
 #include "ProgramPaths.h"
+#include "X11Tools.h"
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -15,68 +15,9 @@
 #include <optional>
 
 // The window on a real X server, under whatever window manager the display
-// has (on-virtual-display.sh starts openbox or none). The X tools xprop and
-// xwininfo report what the server and the window manager hold, apart from
-// what Qt believes.
+// has (on-virtual-display.sh starts openbox or none).
 namespace {
 constexpr QRect screen(0, 0, 1280, 1024); // on-virtual-display.sh's screen
-
-QString toolOutput(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(5000))
-        ADD_FAILURE() << program.toStdString() << " did not finish";
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString propertyOf(WId window, const QString& property) {
-    return toolOutput("xprop", {"-id", QString::number(window), property});
-}
-
-// A window manager names a window of its own on the root window, and that
-// window names itself in turn for as long as the window manager runs.
-bool windowManagerRunning() {
-    const QString property = "_NET_SUPPORTING_WM_CHECK";
-    const QString root = toolOutput("xprop", {"-root", property});
-    const QRegularExpression id("window id # (0x[0-9a-f]+)");
-    const QString named = id.match(root).captured(1);
-    return !named.isEmpty() &&
-           id.match(toolOutput("xprop", {"-id", named, property})).captured(1) == named;
-}
-
-// The numbers after "=" in xprop's line for a property, none when it is unset.
-std::vector<unsigned> numbersOf(const QString& xpropLine) {
-    std::vector<unsigned> numbers;
-    const qsizetype equals = xpropLine.indexOf('=');
-    if (equals < 0)
-        return numbers;
-    for (const QString& item : xpropLine.mid(equals + 1).split(',')) {
-        bool ok = false;
-        const unsigned number = item.trimmed().toUInt(&ok, 0);
-        if (ok)
-            numbers.push_back(number);
-    }
-    return numbers;
-}
-
-int xwininfoField(const QString& info, const QString& label) {
-    const QRegularExpression line("^\\s*" + QRegularExpression::escape(label) + ":\\s*(-?\\d+)",
-                                  QRegularExpression::MultilineOption);
-    return line.match(info).captured(1).toInt();
-}
-
-// The outer frame as the X server has it: the window's own rectangle widened
-// by the frame the window manager announces around it.
-QRect outerFrameOnServer(WId window) {
-    const QString info = toolOutput("xwininfo", {"-id", QString::number(window)});
-    QRect outer(xwininfoField(info, "Absolute upper-left X"),
-                xwininfoField(info, "Absolute upper-left Y"), xwininfoField(info, "Width"),
-                xwininfoField(info, "Height"));
-    const std::vector<unsigned> extents = numbersOf(propertyOf(window, "_NET_FRAME_EXTENTS"));
-    if (extents.size() == 4) // left, right, top, bottom
-        outer.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
-    return outer;
-}
 
 FormPlacement placementOf(const QRect& outer) {
     return {outer.left(), outer.top(), outer.height(), outer.width()};

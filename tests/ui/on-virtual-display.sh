@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a program on a virtual X display of its own, under the openbox window
 # manager once openbox has taken charge of the display, or with no window
-# manager at all.
+# manager at all. The screen is 1280x1024 pixels unless VIRTUAL_SCREEN says
+# another size (WIDTHxHEIGHT).
 #   tests/ui/on-virtual-display.sh [--no-window-manager] PROGRAM [ARGUMENTS...]
 set -euo pipefail
 
@@ -13,7 +14,7 @@ if [ -z "${VARDEL_ON_VIRTUAL_DISPLAY:-}" ]; then
   export VARDEL_ON_VIRTUAL_DISPLAY=1
   for _ in 1 2 3; do
     status=0
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" || status=$?
+    xvfb-run -a -s "-screen 0 ${VIRTUAL_SCREEN:-1280x1024}x24" "$0" "$@" || status=$?
     [ "$status" -eq "$display_unusable" ] || exit "$status"
   done
   exit 1
