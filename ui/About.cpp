@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include "LayoutHelpers.h"
+#include "ProgramIcon.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -42,7 +43,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     ProgramIcon = placed(new QLabel(panel), 8, 8, 65, 57);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/icons/vardel.png")));
+    ProgramIcon->setPixmap(programIconFitting(ProgramIcon->size(), devicePixelRatioF()));
     ProgramIcon->setScaledContents(true);
 
     ProductName = new QLabel(tr("ヴァルデル"), panel);

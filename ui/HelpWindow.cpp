@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include "ProgramIcon.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -44,7 +46,7 @@ QString linkOf(const QTextBlock& block) {
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(tr("ヴァルデル ヘルプ"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vardel.png")));
+    setWindowIcon(programIcon());
 
     auto* back = navigationButton(this, tr("戻る"), QStyle::SP_ArrowBack, "helpBack");
     auto* forward = navigationButton(this, tr("進む"), QStyle::SP_ArrowForward, "helpForward");

@@ -13,6 +13,7 @@
 #include "MessageRequest.h"
 #include "MsgTool.h"
 #include "OuterFrame.h"
+#include "ProgramIcon.h"
 #include "ProgramPaths.h"
 #include "ProgramTitle.h"
 #include "WindowMessages.h"
@@ -39,7 +40,7 @@ TForm1::TForm1() {
     installComboBoxAccessible();
     setMessageOwner(this);
     setWindowTitle(QString::fromUtf8(programTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vardel.png")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
