@@ -39,6 +39,8 @@ int main(int argc, char* argv[]) {
     if (const auto status = answeredWithoutDisplay(argc, argv))
         return *status;
     VardelApplication app(argc, argv);
+    // Wayland compositors find the menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VARDEL_APP_ID));
     const CommandLineRequest request = readCommandLine(app.arguments(), QLocale::system());
     print(request);
     if (request.endStatus)
