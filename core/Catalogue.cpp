@@ -2,6 +2,7 @@
 
 #include "FieldSelector.h"
 #include "Headings.h"
+#include "IdNumbers.h"
 #include "ListTool.h"
 
 #include <chrono>
@@ -27,24 +28,31 @@ void Catalogue::showAll() {
 }
 
 int Catalogue::addNewCard() {
+    const bool counted = idCodes_.describes(cardList);
     newCard(cardList);
+    idCodes_.cardAdded(counted, cardList, cardList.item(cardList.count() - 1)->ID);
     dispList.append(cardList.item(cardList.count() - 1));
     return dispList.count() - 1;
 }
 
 int Catalogue::copyCardOnView(int sourceIndex) {
     const CardRef source = dispList.item(sourceIndex);
+    const bool counted = idCodes_.describes(cardList);
     newCard(cardList);
     const CardRef& copy = cardList.item(cardList.count() - 1);
     for (const CardField& field : cardFields)
         if (field.copied)
             (*copy).*field.member = (*source).*field.member;
+    idCodes_.cardAdded(counted, cardList, copy->ID);
     dispList.append(copy);
     return dispList.count() - 1;
 }
 
 void Catalogue::deleteCardOnView() {
+    const CardRef gone = dispList.item(currentIndex);
+    const bool counted = idCodes_.describes(cardList);
     removeCardOnView(cardList, dispList, currentIndex);
+    idCodes_.cardRemoved(counted, cardList, gone->ID);
 }
 
 void Catalogue::makeNew() {
@@ -68,4 +76,26 @@ void Catalogue::renumberSerials() {
     int serial = 0;
     for (const auto& card : cardList)
         card->Number = std::to_string(++serial);
+}
+
+std::string Catalogue::nextIDNum(const std::string& kind) {
+    if (kind.empty())
+        return {};
+    const std::string code = lastCodeOfKind(mainTable, kind);
+    return getIDForm(code, idCodes_.count(cardList, code) + 1LL);
+}
+
+void Catalogue::storeID(TCard& card, std::string id) {
+    if (card.ID == id)
+        return;
+    // Finding the card costs a pass over the catalogue, so only for an ID
+    // that really changed: a hand edit, not a page turn.
+    if (idCodes_.describes(cardList) && cardList.indexOf(&card) >= 0)
+        idCodes_.idChanged(card.ID, id);
+    card.ID = std::move(id);
+}
+
+void Catalogue::renumberIDs() {
+    reassignIDs(cardList, mainTable);
+    idCodes_.forget();
 }

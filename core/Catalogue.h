@@ -3,6 +3,7 @@
 #include "CardFields.h"
 #include "CardList.h"
 #include "CategoryTable.h"
+#include "IdCodeCounts.h"
 
 #include <array>
 #include <cstdint>
@@ -60,4 +61,18 @@ public:
 
     // The catalogue takes the view order and serial numbers become 1 to n.
     void renumberSerials();
+
+    // The next identification number for a kind, as getIDNum gives it over
+    // the catalogue, without going over every card each time. A card's ID
+    // changes only through the two calls below, so the counts can follow it.
+    std::string nextIDNum(const std::string& kind);
+
+    // Stores an ID into a card, whether or not the catalogue still holds it.
+    void storeID(TCard& card, std::string id);
+
+    // Every card of a kind in the main table is numbered afresh.
+    void renumberIDs();
+
+private:
+    IdCodeCounts idCodes_;
 };

@@ -19,22 +19,21 @@ std::string getIDForm(const std::string& code, long long number) {
 }
 
 std::string getCodeFromText(const std::string& idText) {
+    return std::string(codePartOf(idText));
+}
+
+std::string_view codePartOf(std::string_view idText) {
     const auto at = idText.find(separator);
-    if (at == std::string::npos)
+    if (at == std::string_view::npos)
         return {};
     return idText.substr(0, at);
 }
 
 int countCategory(const CardList& cardList, const std::string& code) {
     int count = 0;
-    for (const auto& card : cardList) {
-        const std::string& id = card->ID;
-        const auto at = id.find(separator);
-        const std::string_view cardCode =
-            at == std::string::npos ? std::string_view{} : std::string_view(id).substr(0, at);
-        if (cardCode == code)
+    for (const auto& card : cardList)
+        if (codePartOf(card->ID) == code)
             ++count;
-    }
     return count;
 }
 
@@ -42,11 +41,16 @@ std::string getIDNum(const CardList& cardList, const CategoryTable& mainTable,
                      const std::string& kind) {
     if (kind.empty())
         return {};
+    const std::string code = lastCodeOfKind(mainTable, kind);
+    return getIDForm(code, countCategory(cardList, code) + 1LL);
+}
+
+std::string lastCodeOfKind(const CategoryTable& mainTable, const std::string& kind) {
     std::string code;
     for (int row = 1; row < mainTable.rowCount(); ++row)
         if (mainTable.cell(kindColumn, row) == kind)
             code = mainTable.cell(codeColumn, row);
-    return getIDForm(code, countCategory(cardList, code) + 1LL);
+    return code;
 }
 
 bool isKindDifferent(const CategoryTable& mainTable, const std::string& kind,

@@ -4,6 +4,7 @@
 #include "CategoryTable.h"
 
 #include <string>
+#include <string_view>
 
 // Identification numbers: code + " - " + running number. The code of a kind
 // is column 1 of the main table in the row whose column 0 holds the kind.
@@ -12,6 +13,7 @@ std::string getIDForm(const std::string& code, long long number);
 
 // The bytes before the first " - "; empty when there is none.
 std::string getCodeFromText(const std::string& idText);
+std::string_view codePartOf(std::string_view idText);
 
 // Cards of cardList whose stored ID has that code part.
 int countCategory(const CardList& cardList, const std::string& code);
@@ -20,6 +22,9 @@ int countCategory(const CardList& cardList, const std::string& code);
 // code); empty for an empty kind.
 std::string getIDNum(const CardList& cardList, const CategoryTable& mainTable,
                      const std::string& kind);
+
+// The code the next number of a kind takes: that of the last row holding it.
+std::string lastCodeOfKind(const CategoryTable& mainTable, const std::string& kind);
 
 // True when idText does not carry the code of the first row holding the kind.
 bool isKindDifferent(const CategoryTable& mainTable, const std::string& kind,

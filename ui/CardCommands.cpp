@@ -99,5 +99,5 @@ void TForm1::cmbKindChange() {
     const std::string kind = boxBytes(cmbKind);
     const std::string idText = boxBytes(editID);
     if (isKindDifferent(state_.mainTable, kind, idText))
-        setBoxBytes(editID, getIDNum(state_.cardList, state_.mainTable, kind));
+        setBoxBytes(editID, state_.nextIDNum(kind));
 }

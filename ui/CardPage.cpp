@@ -62,8 +62,12 @@ void TForm1::copyDispToList() {
     if (!stillOnView && state_.cardList.indexOf(shownCard_) < 0)
         return;
     TCard& card = *shownCard_;
-    for (const auto& [field, box] : fieldBoxes_)
-        card.*field->member = fieldBoxBytes(box);
+    for (const auto& [field, box] : fieldBoxes_) {
+        if (field->member == &TCard::ID)
+            state_.storeID(card, fieldBoxBytes(box));
+        else
+            card.*field->member = fieldBoxBytes(box);
+    }
 }
 
 // The page after the last card of the view went: nothing left to show.

@@ -1,6 +1,5 @@
 #include "VardelMain.h"
 
-#include "IdNumbers.h"
 #include "MenuItems.h"
 #include "MessageRequest.h"
 #include "MsgTool.h"
@@ -55,7 +54,7 @@ void TForm1::RefreshIDClick() {
     if (msgReassign(tr("識別番号")) == mrCancel)
         return;
     beginMaintenance();
-    reassignIDs(state_.cardList, state_.mainTable);
+    state_.renumberIDs();
     showReworkedCard();
 }
 
