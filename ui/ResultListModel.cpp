@@ -8,27 +8,22 @@
 
 ResultListModel::ResultListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+// The rows announced are those of the view as last rebuilt; the view may
+// already hold more or fewer until the next rebuild tells the grid. The grid
+// reads the view from the start of a rebuild, so the rows it keeps read the
+// same before and after the rows at the end come or go.
 void ResultListModel::rebuild(const CardList& view) {
-    const int oldRows = rowCount();
+    view_ = &view;
+    const int oldRows = shownRows_;
     const int newRows = view.count();
-    if (built_ && view.revision() == shown_.revision()) {
-        if (newRows > 0)
-            emit dataChanged(index(0, 0), index(newRows - 1, columns - 1));
-        return;
-    }
     if (newRows < oldRows) {
         beginRemoveRows({}, newRows, oldRows - 1);
-        shown_ = view;
-        built_ = true;
+        shownRows_ = newRows;
         endRemoveRows();
     } else if (newRows > oldRows) {
         beginInsertRows({}, oldRows, newRows - 1);
-        shown_ = view;
-        built_ = true;
+        shownRows_ = newRows;
         endInsertRows();
-    } else {
-        shown_ = view;
-        built_ = true;
     }
     const int keptRows = std::min(oldRows, newRows);
     if (keptRows > 0)
@@ -36,9 +31,7 @@ void ResultListModel::rebuild(const CardList& view) {
 }
 
 int ResultListModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid())
-        return 0;
-    return built_ ? shown_.count() : 1;
+    return parent.isValid() ? 0 : shownRows_;
 }
 
 int ResultListModel::columnCount(const QModelIndex& parent) const {
@@ -46,7 +39,7 @@ int ResultListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= shown_.count())
+    if (!index.isValid() || !view_ || index.row() >= view_->count())
         return {};
     if (role == Qt::BackgroundRole)
         return QApplication::palette().button();
@@ -58,7 +51,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     // A cell too narrow for its text shows it cut; the tip gives all of it.
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    const TCard& card = *shown_.item(index.row());
+    const TCard& card = *view_->item(index.row());
     return fromCp932(card.*resultListFields[static_cast<std::size_t>(index.column() - 1)]->member);
 }
 

@@ -8,10 +8,10 @@
 // The search page's result list over the cards on view: column 0 numbers the
 // rows, the others show the fields the field table gives a column.
 //
-// A rebuild costs nothing per card while the view holds the same cards (one
-// changed range); only a changed view is copied. Rows are added or removed at
-// the end, as a grid changes its row count, so a selected row that still
-// exists stays selected.
+// The model reads the view it was last rebuilt over, which must outlive it or
+// the next rebuild; nothing is copied, so a rebuild costs nothing per card.
+// Rows are added or removed at the end, as a grid changes its row count, so a
+// selected row that still exists stays selected.
 class ResultListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -22,6 +22,7 @@ public:
     explicit ResultListModel(QObject* parent = nullptr);
 
     void rebuild(const CardList& view);
+    void rebuild(CardList&&) = delete; // the model would read a list that is gone
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -30,6 +31,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    CardList shown_;
-    bool built_ = false; // before the first rebuild the list shows one blank row
+    const CardList* view_ = nullptr; // none before the first rebuild: one blank row
+    int shownRows_ = 1;              // the rows last announced to the grid
 };

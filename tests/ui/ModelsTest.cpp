@@ -113,11 +113,43 @@ TEST_F(Models, TheFirstRebuildFillsTheBlankRowWithoutAddingIt) {
     testModel(&model);
     const QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     const QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    model.rebuild(cardsOf(1));
+    const CardList one = cardsOf(1);
+    model.rebuild(one);
     EXPECT_EQ(model.rowCount(), 1);
     EXPECT_EQ(inserted.count(), 0);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toModelIndex(), model.index(0, 0));
+}
+
+TEST_F(Models, TheResultListFollowsAViewChangedInPlace) {
+    ResultListModel model;
+    testModel(&model);
+    CardList view = cardsOf(2);
+    model.rebuild(view);
+    const QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    const QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    const QModelIndex firstField = model.index(0, ResultListModel::numberColumn + 1);
+    std::string TCard::*const shown = resultListFields[0]->member;
+
+    newCard(view);
+    (*view.item(2)).*shown = "added";
+    EXPECT_EQ(model.rowCount(), 2) << "the grid hears of the new card at the rebuild";
+    model.rebuild(view);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.data(firstField.siblingAtRow(2), Qt::DisplayRole).toString(),
+              QStringLiteral("added"));
+
+    (*view.item(0)).*shown = "edited";
+    model.rebuild(view);
+    EXPECT_EQ(model.data(firstField, Qt::DisplayRole).toString(), QStringLiteral("edited"));
+
+    view.deleteAt(0);
+    model.rebuild(view);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.data(firstField.siblingAtRow(1), Qt::DisplayRole).toString(),
+              QStringLiteral("added"));
 }
 
 } // namespace
