@@ -19,8 +19,12 @@ void copyList(const CardList& source, CardList& target) {
 
 void removeCardOnView(CardList& cardList, CardList& dispList, int& currentIndex) {
     CardRef card = dispList.item(currentIndex);
+    // A view of every card in catalogue order holds it at the same place, so
+    // the catalogue is searched only for any other view.
+    const bool samePlace = currentIndex < cardList.count() && cardList.item(currentIndex) == card;
+    const int inCatalogue = samePlace ? currentIndex : cardList.indexOf(card);
     dispList.deleteAt(currentIndex);
-    cardList.deleteAt(cardList.indexOf(card));
+    cardList.deleteAt(inCatalogue);
     if (currentIndex > dispList.count() - 1)
         currentIndex = dispList.count() - 1;
 }
