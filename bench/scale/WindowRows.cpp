@@ -22,15 +22,17 @@ void showPage(TForm1& form, const char* page) {
     QCoreApplication::processEvents();
 }
 
-// One key at a time, down and up in turn, so that every key changes the
-// choice and the box's handler runs in full.
+// One key at a time, up and down in turn from the second choice, so that
+// every key changes the choice and the box's handler runs in full.
 ScaleResult keystrokes(TForm1& form, const ScaleSetup& setup, const char* box, const char* row,
                        double target) {
     QComboBox* combo = control<QComboBox>(form, box);
     combo->setFocus();
+    combo->setCurrentIndex(1);
+    QCoreApplication::processEvents();
     int pressed = 0;
     const Spread spread = repeated(2 * setup.pairs + 1, [&] {
-        const Qt::Key key = pressed++ % 2 ? Qt::Key_Up : Qt::Key_Down;
+        const Qt::Key key = pressed++ % 2 ? Qt::Key_Down : Qt::Key_Up;
         return milliseconds([&] { QTest::keyClick(combo, key); });
     });
     return {row, setup.cards, spread, {}, "ms", target};
