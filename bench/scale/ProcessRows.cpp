@@ -1,0 +1,73 @@
+#include "ProcessRows.h"
+
+#include "ChildProcess.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+ChildRun launch(const ScaleSetup& setup, const std::string& folder, const char* mode) {
+    ChildRun run = runChild({setup.launcher, folder, mode});
+    if (run.status != 0)
+        std::fprintf(stderr, "the launcher ended with status %d on %s\n", run.status,
+                     folder.c_str());
+    return run;
+}
+
+std::string dataFile(const ScaleSetup& setup) {
+    return setup.dataFolder + "/Vrdel010.vrd";
+}
+
+// Whole processes from fork to exit, with the default file and without,
+// interleaved; the memory of the same runs when the window was exposed.
+std::vector<ScaleResult> startUpAndMemory(const ScaleSetup& setup) {
+    std::vector<double> withFile;
+    std::vector<double> withoutFile;
+    std::vector<double> bytesPerCard;
+    for (int pair = 0; pair < setup.pairs; ++pair) {
+        const ChildRun loaded = launch(setup, setup.dataFolder, "show");
+        const ChildRun empty = launch(setup, setup.emptyFolder, "show");
+        withFile.push_back(loaded.seconds);
+        withoutFile.push_back(empty.seconds);
+        bytesPerCard.push_back((valueIn(loaded.output, "rss") - valueIn(empty.output, "rss")) /
+                               setup.cards);
+    }
+    const double fileBytesPerCard =
+        static_cast<double>(std::filesystem::file_size(dataFile(setup))) / setup.cards;
+    const Spread fileSpread{fileBytesPerCard, fileBytesPerCard, fileBytesPerCard};
+    return {
+        {"start-up vs no data file", setup.cards, spreadOf(withFile), spreadOf(withoutFile), "s",
+         2},
+        {"start-up, whole process", setup.cards, spreadOf(withFile), {}, "s", 2},
+        {"resident memory vs file, per card", setup.cards, spreadOf(bytesPerCard), fileSpread,
+         "B/card", 2},
+    };
+}
+
+// The program's save on closing its window (with the cards freed before the
+// end) against dd writing the same bytes, with fsync, into the same folder.
+ScaleResult closingSave(const ScaleSetup& setup) {
+    const std::string copy = setup.dataFolder + "/dd-copy.vrd";
+    const auto [save, dd] = interleavedPairs(
+        setup.pairs,
+        [&] { return valueIn(launch(setup, setup.dataFolder, "save").output, "save"); },
+        [&] {
+            return runChild({"/usr/bin/dd", "if=" + dataFile(setup), "of=" + copy, "bs=1M",
+                             "conv=fsync", "status=none"})
+                .seconds;
+        });
+    std::filesystem::remove(copy);
+    return {"closing save vs dd conv=fsync", setup.cards, save, dd, "s", 1.3};
+}
+
+} // namespace
+
+std::vector<ScaleResult> processRows(const ScaleSetup& setup) {
+    std::vector<ScaleResult> results = startUpAndMemory(setup);
+    for (const ScaleResult& result : results)
+        printResult(result);
+    results.push_back(closingSave(setup));
+    printResult(results.back());
+    return results;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Spread.h"
+
+#include <string>
+#include <vector>
+
+// One measurement of a row at one catalogue size. A row with a pair partner
+// is judged by the ratio of the medians; one without, by its own median.
+struct ScaleResult {
+    std::string row;
+    int cards = 0;
+    Spread measured;
+    Spread partner;    // all zero when the row has none
+    std::string unit;  // "s", "ms" or "B/card"
+    double target = 0; // the highest ratio, or the highest median in unit
+};
+
+bool hasPartner(const ScaleResult& result);
+// The figure judged against the target: the ratio of medians, or the median.
+double judgedFigure(const ScaleResult& result);
+bool passes(const ScaleResult& result);
+
+// Prints one result as soon as it is measured.
+void printResult(const ScaleResult& result);
+
+// Every row with its sizes side by side, judged at the largest size run.
+void printSummary(const std::vector<ScaleResult>& results);

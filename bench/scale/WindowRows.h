@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ScaleSetup.h"
+#include "ScaleTable.h"
+
+#include <vector>
+
+// Keystrokes and card commands in the real window, offscreen, in this
+// process: the 種別 box, the display selector, a pick-up with eight
+// conditions and すべてを表示, and new card, copy and delete.
+std::vector<ScaleResult> windowRows(const ScaleSetup& setup);
