@@ -26,7 +26,7 @@ enum class ChoiceTable { none, main, extended };
 
 // Everything the program knows about one field of a card.
 struct CardField {
-    std::string TCard::*member;
+    CardMember member;
     int filePosition;         // 1 to 23 within a card block of the catalogue file
     std::string_view heading; // Shift-JIS; the field's name, its box's label on the card page
     bool isLongText = false;  // kept in the long text record (the memo)

@@ -131,7 +131,7 @@ inline constexpr std::array<CardField, 23> cardFields = {{
 inline constexpr int cardFieldCount = static_cast<int>(cardFields.size());
 
 // The field of a member, or nullptr for a member the table does not hold.
-constexpr const CardField* fieldOf(std::string TCard::*member) {
+constexpr const CardField* fieldOf(CardMember member) {
     for (const CardField& field : cardFields)
         if (field.member == member)
             return &field;
@@ -143,7 +143,7 @@ inline constexpr int selectorCount =
 inline constexpr int resultListFieldCount =
     card_field_checks::fieldsWith(cardFields, &CardField::resultListColumn, 0);
 
-static_assert(sizeof(TCard) == cardFields.size() * sizeof(std::string),
+static_assert(sizeof(TCard) == cardFields.size() * sizeof(CardText),
               "every member of TCard needs its entry in cardFields");
 static_assert(card_field_checks::membersDistinct(cardFields),
               "a member has two entries in cardFields");
@@ -187,7 +187,7 @@ inline constexpr auto resultListFields =
 
 // The members by field index.
 inline constexpr auto cardFieldsByIndex = [] {
-    std::array<std::string TCard::*, cardFields.size()> members{};
+    std::array<CardMember, cardFields.size()> members{};
     for (std::size_t i = 0; i < cardFields.size(); ++i)
         members[i] = cardFields[i].member;
     return members;

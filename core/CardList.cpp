@@ -17,25 +17,32 @@ ListIndexError::ListIndexError(long long index)
 const CardRef& CardList::item(long long index) const {
     if (index < 0 || index >= count())
         throw ListIndexError(index);
-    return cards_[static_cast<std::size_t>(index)];
+    return (*cards_)[static_cast<std::size_t>(index)];
 }
 
 void CardList::deleteAt(long long index) {
     if (index < 0 || index >= count())
         throw ListIndexError(index);
-    cards_.erase(cards_.begin() + index);
+    Cards& cards = ownCards();
+    cards.erase(cards.begin() + index);
     touch();
 }
 
 int CardList::indexOf(const TCard* card) const {
-    for (std::size_t i = 0; i < cards_.size(); ++i)
-        if (cards_[i].get() == card)
+    const Cards& cards = *cards_;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        if (cards[i].get() == card)
             return static_cast<int>(i);
     return -1;
 }
 
 void CardList::touch() {
     revision_ = ++lastRevision;
+}
+
+CardList::CardList(CardList&& other) noexcept
+    : cards_(std::exchange(other.cards_, std::make_shared<Cards>())), revision_(other.revision_) {
+    other.touch();
 }
 
 CardList& CardList::operator=(const CardList& other) {
@@ -45,28 +52,47 @@ CardList& CardList::operator=(const CardList& other) {
 }
 
 CardList& CardList::operator=(CardList&& other) noexcept {
-    cards_ = std::move(other.cards_);
+    if (this == &other)
+        return *this;
+    cards_ = std::exchange(other.cards_, std::make_shared<Cards>());
     revision_ = other.revision_;
     other.touch();
     return *this;
 }
 
+CardList::Cards& CardList::ownCards() {
+    if (cards_.use_count() > 1)
+        cards_ = std::make_shared<Cards>(*cards_);
+    return *cards_;
+}
+
 void CardList::append(CardRef card) {
-    cards_.push_back(std::move(card));
+    ownCards().push_back(std::move(card));
     touch();
 }
 
 void CardList::clear() {
-    cards_.clear();
+    if (cards_.use_count() > 1)
+        cards_ = std::make_shared<Cards>();
+    else
+        cards_->clear();
     touch();
 }
 
 std::vector<CardRef> CardList::release() {
     touch();
-    return std::exchange(cards_, {});
+    if (cards_.use_count() > 1) {
+        Cards copy = *cards_;
+        cards_ = std::make_shared<Cards>();
+        return copy;
+    }
+    return std::exchange(*cards_, {});
 }
 
 void CardList::assign(std::vector<CardRef> cards) {
-    cards_ = std::move(cards);
+    if (cards_.use_count() > 1)
+        cards_ = std::make_shared<Cards>(std::move(cards));
+    else
+        *cards_ = std::move(cards);
     touch();
 }

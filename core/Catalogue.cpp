@@ -29,22 +29,41 @@ void Catalogue::showAll() {
 
 int Catalogue::addNewCard() {
     const bool counted = idCodes_.describes(cardList);
+    const bool shared = leaveSharedView();
     newCard(cardList);
     idCodes_.cardAdded(counted, cardList, cardList.item(cardList.count() - 1)->ID);
-    dispList.append(cardList.item(cardList.count() - 1));
+    appendToView(shared);
     return dispList.count() - 1;
+}
+
+// A view that shares the catalogue's cards lets go of them while the
+// catalogue changes, and shares them again after, so that a new card does
+// not copy a million references.
+bool Catalogue::leaveSharedView() {
+    if (!dispList.sharesCardsWith(cardList))
+        return false;
+    dispList.clear();
+    return true;
+}
+
+void Catalogue::appendToView(bool sharedBefore) {
+    if (sharedBefore)
+        copyList(cardList, dispList);
+    else
+        dispList.append(cardList.item(cardList.count() - 1));
 }
 
 int Catalogue::copyCardOnView(int sourceIndex) {
     const CardRef source = dispList.item(sourceIndex);
     const bool counted = idCodes_.describes(cardList);
+    const bool shared = leaveSharedView();
     newCard(cardList);
     const CardRef& copy = cardList.item(cardList.count() - 1);
     for (const CardField& field : cardFields)
         if (field.copied)
             (*copy).*field.member = (*source).*field.member;
     idCodes_.cardAdded(counted, cardList, copy->ID);
-    dispList.append(copy);
+    appendToView(shared);
     return dispList.count() - 1;
 }
 

@@ -74,5 +74,8 @@ public:
     void renumberIDs();
 
 private:
+    bool leaveSharedView();
+    void appendToView(bool sharedBefore);
+
     IdCodeCounts idCodes_;
 };

@@ -1,18 +1,14 @@
 #include "FieldSelector.h"
 
-namespace {
-const std::string emptyText;
-}
-
-std::string TCard::*selectedField(int selector) {
+CardMember selectedField(int selector) {
     if (selector < 0 || selector >= selectorCount)
         return nullptr;
     return fieldsBySelector[static_cast<std::size_t>(selector)]->member;
 }
 
-const std::string& getSortText(const TCard& card, int selector) {
+std::string_view getSortText(const TCard& card, int selector) {
     const auto field = selectedField(selector);
-    return field ? card.*field : emptyText;
+    return field ? (card.*field).view() : std::string_view();
 }
 
 void selectCondition(CardList& dispList, const std::string& value, int selector) {

@@ -4,11 +4,12 @@
 #include "CardList.h"
 
 #include <string>
+#include <string_view>
 
 // The field a selector names; none for a number that is not a selector.
-std::string TCard::*selectedField(int selector);
+CardMember selectedField(int selector);
 
-const std::string& getSortText(const TCard& card, int selector);
+std::string_view getSortText(const TCard& card, int selector);
 
 // Keeps in dispList only the cards whose selected field equals value, in view
 // order. An empty value is no condition: the view stays as it is.

@@ -74,16 +74,15 @@ void reassignIDs(const CardList& cardList, const CategoryTable& mainTable) {
     for (int row = 1; row < mainTable.rowCount(); ++row)
         byKind[mainTable.cell(kindColumn, row)].code = mainTable.cell(codeColumn, row);
 
-    // The new number is written into the card's own text, reusing its storage.
     char digits[24];
     for (const auto& card : cardList) {
         auto found = byKind.find(card->Kind);
         if (found == byKind.end())
             continue;
         const auto end = std::to_chars(digits, std::end(digits), found->second.next++).ptr;
-        std::string& id = card->ID;
-        id.assign(found->second.code);
-        id.append(separator);
-        id.append(digits, end);
+        std::string id;
+        id.reserve(found->second.code.size() + separator.size() + (end - digits));
+        id.append(found->second.code).append(separator).append(digits, end);
+        card->ID = std::move(id);
     }
 }

@@ -11,10 +11,8 @@ void newCard(CardList& cardList) {
 void copyList(const CardList& source, CardList& target) {
     if (&source == &target)
         return;
-    target.clear();
-    target.reserve(static_cast<std::size_t>(source.count()));
-    for (const auto& card : source)
-        target.append(card);
+    target = source;
+    target.touch();
 }
 
 void removeCardOnView(CardList& cardList, CardList& dispList, int& currentIndex) {
@@ -23,8 +21,16 @@ void removeCardOnView(CardList& cardList, CardList& dispList, int& currentIndex)
     // the catalogue is searched only for any other view.
     const bool samePlace = currentIndex < cardList.count() && cardList.item(currentIndex) == card;
     const int inCatalogue = samePlace ? currentIndex : cardList.indexOf(card);
-    dispList.deleteAt(currentIndex);
-    cardList.deleteAt(inCatalogue);
+    // A view sharing the catalogue's cards shares them again after the
+    // change, instead of each list copying a million references.
+    if (dispList.sharesCardsWith(cardList)) {
+        dispList.clear();
+        cardList.deleteAt(inCatalogue);
+        copyList(cardList, dispList);
+    } else {
+        dispList.deleteAt(currentIndex);
+        cardList.deleteAt(inCatalogue);
+    }
     if (currentIndex > dispList.count() - 1)
         currentIndex = dispList.count() - 1;
 }

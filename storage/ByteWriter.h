@@ -27,12 +27,27 @@ public:
     void float64(double value) { littleEndian(std::bit_cast<std::uint64_t>(value)); }
 
     void bytes(std::string_view part) {
+        if (part.empty())
+            return;
         if (part.size() > size_) {
             flush();
             sink_(part);
             return;
         }
         std::memcpy(room(part.size()), part.data(), part.size());
+    }
+
+    // The most bytes room() gives at once.
+    std::size_t capacity() const { return size_; }
+
+    // A place for count bytes (no more than the capacity) that the caller
+    // fills at once.
+    char* room(std::size_t count) {
+        if (used_ + count > size_)
+            flush();
+        char* place = buffer_.get() + used_;
+        used_ += count;
+        return place;
     }
 
     // Hands everything collected so far to the sink.
@@ -43,14 +58,6 @@ public:
     }
 
 private:
-    char* room(std::size_t count) {
-        if (used_ + count > size_)
-            flush();
-        char* place = buffer_.get() + used_;
-        used_ += count;
-        return place;
-    }
-
     template <typename Unsigned> void littleEndian(Unsigned value) {
         std::memcpy(room(sizeof value), &value, sizeof value);
     }

@@ -1,5 +1,6 @@
 #include "CatalogueLoad.h"
 
+#include "CardArena.h"
 #include "CardFields.h"
 #include "FileError.h"
 #include "ListTool.h"
@@ -10,26 +11,36 @@
 #include <new>
 
 namespace {
+// A card cut short keeps the fields read so far, and the serial number of
+// its place when the cut came before that field.
+void readCard(ByteReader& in, CardArena& arena, TCard& card, std::int64_t place) {
+    bool numberRead = false;
+    try {
+        for (const CardField* field : fieldsInFileOrder) {
+            arena.keep(card.*field->member, readStoredText(in, recordLimit(*field)));
+            numberRead = numberRead || field->member == &TCard::Number;
+        }
+    } catch (const DamagedData&) {
+        if (!numberRead)
+            card.Number = std::to_string(place);
+        throw;
+    }
+}
+
 void readCards(ByteReader& in, CardList& cardList) {
     const std::int32_t count = in.int32();
+    cardList.clear();
     // A count beyond what the bytes left can hold is damage too; the cards
     // there are still read, and the bytes run out long before the count does.
     // Nothing is set aside for the count: a card is made only as its block
     // is reached.
-    cardList.clear();
-    // One blank card waits ahead of each block, so a block cut short leaves a
-    // card with the fields read so far.
-    newCard(cardList);
-    for (std::int64_t i = 1; i <= count; ++i) {
-        TCard& card = *cardList.item(i - 1);
-        for (const CardField* field : fieldsInFileOrder) {
-            if (field->isLongText)
-                readLongTextInto(in, card.*field->member);
-            else
-                readTextInto(in, card.*field->member);
-        }
-        if (i < count)
-            newCard(cardList);
+    CardArena arena;
+    // A file of no card still gives one blank card.
+    if (count <= 0)
+        newCard(cardList);
+    for (std::int64_t place = 1; place <= count; ++place) {
+        cardList.append(arena.newCard());
+        readCard(in, arena, *cardList.item(place - 1), place);
     }
     // A negative count reads as no card, but no writer makes one.
     if (count < 0)

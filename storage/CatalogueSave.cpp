@@ -35,7 +35,7 @@ void writeCatalogue(ByteWriter& out, const Catalogue& catalogue) {
     out.int32(catalogue.cardList.count());
     for (const auto& card : catalogue.cardList)
         for (const CardField* field : fieldsInFileOrder) {
-            const std::string& text = (*card).*field->member;
+            const std::string_view text = (*card).*field->member;
             if (field->isLongText)
                 writeLongText(out, text);
             else

@@ -5,13 +5,32 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 // A category table has six columns; a far wider one can only be damage, and
 // is refused before a grid that wide is made.
 constexpr std::int32_t widestTable = 100;
 
-void readRecord(ByteReader& in, std::size_t limit, std::string& text) {
+// One piece of the buffer for the whole record: a million cards make 23
+// million records.
+void writeRecord(ByteWriter& out, std::string_view text, std::size_t limit) {
+    const std::string_view kept = text.size() <= limit ? text : cutAtWholeCharacter(text, limit);
+    const auto length = static_cast<std::uint32_t>(kept.size() + 1);
+    if (sizeof length + length > out.capacity()) {
+        out.int32(static_cast<std::int32_t>(length));
+        out.bytes(kept);
+        out.byte(0);
+        return;
+    }
+    char* place = out.room(sizeof length + length);
+    std::memcpy(place, &length, sizeof length);
+    std::memcpy(place + sizeof length, kept.data(), kept.size());
+    place[sizeof length + kept.size()] = '\0';
+}
+} // namespace
+
+std::string_view readStoredText(ByteReader& in, std::size_t limit) {
     const std::int32_t length = in.int32();
     if (length < 1 || static_cast<std::size_t>(length) > limit + 1)
         throw DamagedData();
@@ -19,35 +38,15 @@ void readRecord(ByteReader& in, std::size_t limit, std::string& text) {
     const std::size_t zero = stored.find('\0');
     if (zero == std::string_view::npos)
         throw DamagedData();
-    text.assign(stored.data(), zero);
-}
-
-void writeRecord(ByteWriter& out, std::string_view text, std::size_t limit) {
-    const std::string_view kept = cutAtWholeCharacter(text, limit);
-    out.int32(static_cast<std::int32_t>(kept.size() + 1));
-    out.bytes(kept);
-    out.byte(0);
-}
-} // namespace
-
-void readTextInto(ByteReader& in, std::string& text) {
-    readRecord(in, textRecordLimit, text);
-}
-
-void readLongTextInto(ByteReader& in, std::string& text) {
-    readRecord(in, longTextRecordLimit, text);
+    return stored.substr(0, zero);
 }
 
 std::string readText(ByteReader& in) {
-    std::string text;
-    readTextInto(in, text);
-    return text;
+    return std::string(readStoredText(in, textRecordLimit));
 }
 
 std::string readLongText(ByteReader& in) {
-    std::string text;
-    readLongTextInto(in, text);
-    return text;
+    return std::string(readStoredText(in, longTextRecordLimit));
 }
 
 void writeText(ByteWriter& out, std::string_view text) {

@@ -18,9 +18,8 @@ inline constexpr std::size_t smallestRecordSize = 5;
 
 std::string readText(ByteReader& in);
 std::string readLongText(ByteReader& in);
-// The same into a text that already exists, such as a card's field.
-void readTextInto(ByteReader& in, std::string& text);
-void readLongTextInto(ByteReader& in, std::string& text);
+// The text of the next record of either kind, valid until the next read.
+std::string_view readStoredText(ByteReader& in, std::size_t limit);
 
 // Texts beyond the record's limit are cut at a whole Shift-JIS character.
 void writeText(ByteWriter& out, std::string_view text);

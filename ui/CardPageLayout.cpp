@@ -38,14 +38,14 @@ int rowY(int row) {
     return firstRowY + rowStep * (row - 1);
 }
 
-QString headingOf(std::string TCard::*member) {
+QString headingOf(CardMember member) {
     return fromCp932(std::string(fieldOf(member)->heading));
 }
 
 } // namespace
 
 // The box shows and stores that field.
-template <typename Box> Box* TForm1::bindFieldBox(std::string TCard::*member, Box* box) {
+template <typename Box> Box* TForm1::bindFieldBox(CardMember member, Box* box) {
     fieldBoxes_.push_back({fieldOf(member), box});
     return box;
 }
@@ -130,13 +130,13 @@ void TForm1::buildCardPage() {
         labelLeftOf(control, label);
         return control;
     };
-    auto fieldBox = [&](std::string TCard::*member, auto* box, int x, int row, int width) {
+    auto fieldBox = [&](CardMember member, auto* box, int x, int row, int width) {
         return field(bindFieldBox(member, box), x, row, width, headingOf(member));
     };
-    auto edit = [&](std::string TCard::*member, int x, int row, int width) {
+    auto edit = [&](CardMember member, int x, int row, int width) {
         return fieldBox(member, new QLineEdit(pnlMainRight), x, row, width);
     };
-    auto combo = [&](std::string TCard::*member, int x, int row, int width) {
+    auto combo = [&](CardMember member, int x, int row, int width) {
         return fieldBox(member, makeChoiceBox(pnlMainRight), x, row, width);
     };
     editName = edit(&TCard::Name, leftColumnX, 1, wideFieldWidth);

@@ -18,6 +18,9 @@ public:
     // The process of the copy that holds the lock, 0 when unknown.
     qint64 holder() const;
 
+    // Gives the lock up before the process ends without its destructors.
+    void release() { lock_.unlock(); }
+
 private:
     QLockFile lock_;
 };

@@ -12,6 +12,8 @@
 #include <QSessionManager>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -66,9 +68,17 @@ int runVardel(QApplication& app, const QString& catalogueFile) {
     QObject::connect(&endings, &EndingSignals::endRequested, &window,
                      &TForm1::requestUnattendedEnd);
     saveOnSessionEnd(window);
+    window.leaveCardsToProcessEnd();
     window.show();
     if (!catalogueFile.isEmpty())
         openWhenShown(window, catalogueFile);
-    const int status = app.exec();
-    return std::max(status, window.exitStatus());
+    const int loopStatus = app.exec();
+    const int status = std::max(loopStatus, window.exitStatus());
+    if (window.cardsLeftToProcessEnd()) {
+        // Freeing a million cards one by one would take longer than the save.
+        lock.release();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

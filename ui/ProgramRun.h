@@ -8,5 +8,7 @@ class QApplication;
 // the answer is the exit status. A program folder that cannot be made, or a
 // second copy on the same program folder, is reported and ends the program
 // at once with status 1, having touched no file. A catalogue file named opens
-// once the window shows, as File > Open opens the file chosen.
+// once the window shows, as File > Open opens the file chosen. After a close
+// that saved the catalogue the process ends here at once, leaving the cards
+// for the system to take back with it.
 int runVardel(QApplication& app, const QString& catalogueFile = {});

@@ -150,6 +150,7 @@ void TForm1::setToInitialDisplay() {
 // Without a user to answer, each question takes the answer that changes no
 // file, and the error output tells what was left undone.
 bool TForm1::FormCloseQuery() {
+    savedAtClose_ = false;
     storeBackIfCardPageActive();
     const std::string path = dataFilePath();
     const QString file = QString::fromStdString(path);
@@ -183,6 +184,9 @@ void TForm1::saveWithPendingEdits(const std::string& path) {
 void TForm1::FormClose() {
     saveFormPosition(iniFilePath(), outerFrame_->placement());
     shownCard_.reset();
+    cardsLeft_ = processEndsAtClose_ && savedAtClose_;
+    if (cardsLeft_)
+        return;
     state_.dispList.clear();
     state_.cardList.clear();
 }

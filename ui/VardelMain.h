@@ -51,6 +51,11 @@ public:
     bool saveForSessionEnd(bool mayAsk);
     int exitStatus() const { return exitStatus_; }
 
+    // For a window whose process ends once it has closed: a close that saved
+    // the catalogue then leaves the cards to the end of the process.
+    void leaveCardsToProcessEnd() { processEndsAtClose_ = true; }
+    bool cardsLeftToProcessEnd() const { return cardsLeft_; }
+
     // Category tables, choice lists and caption
     void initialVardel();
     void putSettingToCombo();
@@ -287,7 +292,7 @@ private:
         const CardField* field;
         QWidget* box;
     };
-    template <typename Box> Box* bindFieldBox(std::string TCard::*member, Box* box);
+    template <typename Box> Box* bindFieldBox(CardMember member, Box* box);
 
     Catalogue state_;
     std::vector<FieldBox> fieldBoxes_;
@@ -308,6 +313,8 @@ private:
     bool unattended_ = false; // no one may be there to answer a question
     bool endRequested_ = false;
     bool savedAtClose_ = false;
+    bool processEndsAtClose_ = false;
+    bool cardsLeft_ = false;
     int exitStatus_ = 0;
 };
 

@@ -36,7 +36,9 @@ ChildRun runChild(const std::vector<std::string>& arguments) {
     int status = 0;
     if (error != 0 || waitpid(child, &status, 0) != child)
         return {};
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto end = std::chrono::steady_clock::now();
+    run.seconds = std::chrono::duration<double>(end - start).count();
+    run.endedAt = std::chrono::duration<double>(end.time_since_epoch()).count();
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }

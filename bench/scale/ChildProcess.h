@@ -5,6 +5,7 @@
 
 struct ChildRun {
     double seconds = 0; // from before the fork to after its end was reaped
+    double endedAt = 0; // when its end was reaped, in seconds of the monotonic clock
     std::string output; // its standard output
     int status = -1;    // its exit status, -1 when it did not end normally
 };

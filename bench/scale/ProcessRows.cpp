@@ -37,21 +37,26 @@ std::vector<ScaleResult> startUpAndMemory(const ScaleSetup& setup) {
         static_cast<double>(std::filesystem::file_size(dataFile(setup))) / setup.cards;
     const Spread fileSpread{fileBytesPerCard, fileBytesPerCard, fileBytesPerCard};
     return {
-        {"start-up vs no data file", setup.cards, spreadOf(withFile), spreadOf(withoutFile), "s",
-         2},
+        // The ratio's target is for 100,000 cards; at a million the whole
+        // process is judged by its time.
+        {"start-up vs no data file", setup.cards, spreadOf(withFile), spreadOf(withoutFile), "s", 2,
+         100000},
         {"start-up, whole process", setup.cards, spreadOf(withFile), {}, "s", 2},
         {"resident memory vs file, per card", setup.cards, spreadOf(bytesPerCard), fileSpread,
          "B/card", 2},
     };
 }
 
-// The program's save on closing its window (with the cards freed before the
-// end) against dd writing the same bytes, with fsync, into the same folder.
+// The program's closing save, from the close to the end of its process,
+// against dd writing the same bytes, with fsync, into the same folder.
 ScaleResult closingSave(const ScaleSetup& setup) {
     const std::string copy = setup.dataFolder + "/dd-copy.vrd";
     const auto [save, dd] = interleavedPairs(
         setup.pairs,
-        [&] { return valueIn(launch(setup, setup.dataFolder, "save").output, "save"); },
+        [&] {
+            const ChildRun run = launch(setup, setup.dataFolder, "save");
+            return run.endedAt - valueIn(run.output, "closed");
+        },
         [&] {
             return runChild({"/usr/bin/dd", "if=" + dataFile(setup), "of=" + copy, "bs=1M",
                              "conv=fsync", "status=none"})

@@ -50,6 +50,10 @@ double judgedFigure(const ScaleResult& result) {
                               : result.measured.median;
 }
 
+bool judged(const ScaleResult& result) {
+    return result.judgedUpTo == 0 || result.cards <= result.judgedUpTo;
+}
+
 bool passes(const ScaleResult& result) {
     return judgedFigure(result) <= result.target;
 }
@@ -60,7 +64,9 @@ void printResult(const ScaleResult& result) {
     if (hasPartner(result))
         std::printf("  partner %s", spreadText(result.partner, result.unit).c_str());
     std::printf("  -> %s (target %s) %s\n", figureText(result).c_str(), targetText(result).c_str(),
-                passes(result) ? "PASS" : "FAIL");
+                !judged(result)  ? "not judged at this size"
+                : passes(result) ? "PASS"
+                                 : "FAIL");
     std::fflush(stdout);
 }
 
@@ -94,10 +100,14 @@ void printSummary(const std::vector<ScaleResult>& results) {
                 std::printf(" %12s", "-");
                 continue;
             }
-            largest = found->second;
-            std::printf(" %12s", figureText(*largest).c_str());
+            if (judged(*found->second))
+                largest = found->second;
+            std::printf(" %12s", figureText(*found->second).c_str());
         }
-        std::printf(" %12s  %s\n", targetText(*largest).c_str(),
-                    passes(*largest) ? "PASS" : "FAIL");
+        if (largest)
+            std::printf(" %12s  %s\n", targetText(*largest).c_str(),
+                        passes(*largest) ? "PASS" : "FAIL");
+        else
+            std::printf(" %12s  %s\n", "-", "not judged at these sizes");
     }
 }

@@ -11,10 +11,14 @@ struct ScaleResult {
     std::string row;
     int cards = 0;
     Spread measured;
-    Spread partner;    // all zero when the row has none
-    std::string unit;  // "s", "ms" or "B/card"
-    double target = 0; // the highest ratio, or the highest median in unit
+    Spread partner;     // all zero when the row has none
+    std::string unit;   // "s", "ms" or "B/card"
+    double target = 0;  // the highest ratio, or the highest median in unit
+    int judgedUpTo = 0; // the largest size the target is for; 0 for every size
 };
+
+// False for a size beyond the one the row's target is for.
+bool judged(const ScaleResult& result);
 
 bool hasPartner(const ScaleResult& result);
 // The figure judged against the target: the ratio of medians, or the median.
@@ -24,5 +28,6 @@ bool passes(const ScaleResult& result);
 // Prints one result as soon as it is measured.
 void printResult(const ScaleResult& result);
 
-// Every row with its sizes side by side, judged at the largest size run.
+// Every row with its sizes side by side, judged at the largest size run
+// that its target is for.
 void printSummary(const std::vector<ScaleResult>& results);

@@ -1,9 +1,10 @@
 // A whole program run for the start-up, closing-save and memory rows: the
 // program's own start-up on the program folder given, ended from outside the
 // window once it is first exposed. "show" ends the process there at once;
-// "save" closes the window instead, as the user would, and prints the seconds
-// from the close to the end of the run (the save and the freeing of the
-// cards). Both print the resident memory when the window was first exposed.
+// "save" closes the window instead, as the user would, and prints the moment
+// of the close on the monotonic clock, for the parent to time the save up to
+// the end of the process. Both print the resident memory when the window was
+// first exposed.
 #include "AppFont.h"
 #include "JapaneseQtTexts.h"
 #include "MessageBoxSeam.h"
@@ -13,11 +14,11 @@
 #include "ProgramRun.h"
 #include "VardelApplication.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -28,8 +29,6 @@ namespace {
 class FirstExposure : public QObject {
 public:
     explicit FirstExposure(bool closeTheWindow) : closeTheWindow_(closeTheWindow) {}
-
-    qint64 nsecsSinceClose() const { return sinceClose_.nsecsElapsed(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -49,15 +48,16 @@ private:
         std::_Exit(0);
     }
 
-    void closeWindows() {
-        sinceClose_.start();
+    static void closeWindows() {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("closed %.9f\n", std::chrono::duration<double>(now).count());
+        std::fflush(stdout);
         for (QWidget* widget : QApplication::topLevelWidgets())
             widget->close();
     }
 
     bool closeTheWindow_;
     bool seen_ = false;
-    QElapsedTimer sinceClose_;
 };
 
 } // namespace
@@ -80,8 +80,6 @@ int main(int argc, char* argv[]) {
     FirstExposure exposure(timeTheSave);
     app.installEventFilter(&exposure);
     const int status = runVardel(app);
-    if (timeTheSave)
-        std::printf("save %.6f\n", exposure.nsecsSinceClose() / 1e9);
     std::fflush(stdout);
     std::_Exit(status);
 }

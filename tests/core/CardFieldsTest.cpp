@@ -8,7 +8,7 @@ namespace {
 
 using Fields = card_field_checks::Table<cardFields.size()>;
 
-std::size_t at(std::string TCard::*member) {
+std::size_t at(CardMember member) {
     return static_cast<std::size_t>(fieldOf(member) - cardFields.data());
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,70 @@ TEST_F(CatalogueTest, NewCardJoinsAFilteredViewAtItsEnd) {
     EXPECT_EQ(catalogue.dispList.item(index)->Kind, "");
     EXPECT_EQ(catalogue.dispList.item(index)->Number, "4");
     EXPECT_EQ(catalogue.cardList.item(3), catalogue.dispList.item(index));
+}
+
+std::vector<const TCard*> cardsOf(const CardList& list) {
+    std::vector<const TCard*> cards;
+    for (const CardRef& card : list)
+        cards.push_back(card.get());
+    return cards;
+}
+
+// A view of every card shares the catalogue's sequence; each command that
+// changes the catalogue must leave both lists as if each held its own copy.
+TEST_F(CatalogueTest, AViewOfEveryCardFollowsEachChangeOfTheCatalogue) {
+    struct Case {
+        const char* command;
+        std::function<void(Catalogue&)> run;
+    };
+    const Case cases[] = {
+        {"new card", [](Catalogue& c) { c.addNewCard(); }},
+        {"copy", [](Catalogue& c) { c.copyCardOnView(1); }},
+        {"delete", [](Catalogue& c) { c.currentIndex = 1, c.deleteCardOnView(); }},
+        {"delete the last", [](Catalogue& c) { c.currentIndex = 2, c.deleteCardOnView(); }},
+        {"make new", [](Catalogue& c) { c.makeNew(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Catalogue shown;
+        for (int i = 0; i < 3; ++i)
+            shown.addNewCard();
+        shown.showAll();
+        ASSERT_TRUE(shown.dispList.sharesCardsWith(shown.cardList));
+        const std::uint64_t before = shown.dispList.revision();
+        c.run(shown);
+        EXPECT_EQ(cardsOf(shown.dispList), cardsOf(shown.cardList));
+        EXPECT_NE(shown.dispList.revision(), before);
+    }
+}
+
+TEST(CardListSharing, ACopyChangesApartFromItsOriginal) {
+    CardList original;
+    for (int i = 0; i < 3; ++i)
+        original.append(std::make_shared<TCard>());
+    const std::vector<const TCard*> three = cardsOf(original);
+    const std::vector<std::function<void(CardList&)>> changes = {
+        [](CardList& l) { l.append(std::make_shared<TCard>()); },
+        [](CardList& l) { l.deleteAt(0); },
+        [](CardList& l) { l.clear(); },
+        [](CardList& l) { l.assign({}); },
+        [](CardList& l) { l.release(); },
+    };
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        SCOPED_TRACE(change);
+        CardList copy = original;
+        EXPECT_TRUE(copy.sharesCardsWith(original));
+        changes[change](copy);
+        EXPECT_FALSE(copy.sharesCardsWith(original));
+        EXPECT_EQ(cardsOf(original), three);
+        CardList other = original;
+        changes[change](original);
+        EXPECT_EQ(cardsOf(other), three);
+        original = other;
+    }
+    CardList moved = std::move(original);
+    EXPECT_EQ(cardsOf(moved), three);
+    EXPECT_TRUE(original.empty());
 }
 
 TEST_F(CatalogueTest, CopyTakesTheTextsButNotNumbersPictureOrReservedTexts) {

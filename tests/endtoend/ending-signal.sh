@@ -20,6 +20,8 @@ expect_exit_status 0
 [ "$("$catalogue_tool" names "$data" | head -n 1)" = card1-typed ] ||
   fail "the saved first card is $("$catalogue_tool" names "$data" | head -n 1)"
 [ -f "$folder/Vrdel010.ini" ] || fail "the placement was not written"
+# The process ends at once after a saved close, but gives up its lock first.
+[ ! -e "$folder/Vrdel010.lock" ] || fail "the lock file was left"
 echo "SIGTERM saved the typed edit"
 
 "$catalogue_tool" write "$data" 200

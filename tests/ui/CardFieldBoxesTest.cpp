@@ -17,7 +17,7 @@ using CardFieldBoxes = WindowFixture;
 
 // The card page's box of each field, as the window's design names them.
 const struct {
-    std::string TCard::*member;
+    CardMember member;
     const char* box;
 } boxOfField[] = {
     {&TCard::Name, "editName"},

@@ -62,7 +62,7 @@ protected:
     }
     QString box(const char* name) { return control<QLineEdit>(*window_, name)->text(); }
     QString counter() { return control<QLabel>(*window_, "pnlNodeCnt")->text(); }
-    std::vector<std::string> stored(std::string TCard::*field) {
+    std::vector<std::string> stored(CardMember field) {
         std::vector<std::string> values;
         for (const auto& card : window_->catalogue().cardList)
             values.push_back((*card).*field);

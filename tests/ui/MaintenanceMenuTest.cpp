@@ -123,7 +123,7 @@ TEST_F(MaintenanceMenu, EachReorderItemFollowsItsOwnTableColumn) {
         const char* item;
         bool extendedTable;
         int column;
-        std::string TCard::*field;
+        CardMember field;
     };
     const Case cases[] = {
         {"submenuSortKind", false, 0, &TCard::Kind},

@@ -129,7 +129,7 @@ TEST_F(Models, TheResultListFollowsAViewChangedInPlace) {
     const QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     const QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     const QModelIndex firstField = model.index(0, ResultListModel::numberColumn + 1);
-    std::string TCard::*const shown = resultListFields[0]->member;
+    const CardMember shown = resultListFields[0]->member;
 
     newCard(view);
     (*view.item(2)).*shown = "added";

@@ -85,7 +85,7 @@ std::optional<std::string> encode(const QString& text, Unencodable policy) {
 
 } // namespace
 
-QString fromCp932(const std::string& bytes) {
+QString fromCp932(std::string_view bytes) {
     // Every byte gives at most one UTF-16 unit, so the buffer is always large
     // enough.
     std::u16string units(bytes.size(), u'\0');

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Conversion between the catalogue's Shift-JIS (code page 932) bytes and the
 // Unicode text the widgets show, done with glibc's iconv: Qt's own codecs do
@@ -12,7 +13,7 @@
 
 // Every byte that does not start a decodable character becomes one U+FFFD and
 // decoding goes on with the next byte.
-QString fromCp932(const std::string& bytes);
+QString fromCp932(std::string_view bytes);
 
 // Nothing when any character of the text cannot be held by CP932.
 std::optional<std::string> toCp932(const QString& text);

@@ -1,0 +1,111 @@
+#include "CardText.h"
+#include "CardArena.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// 品名 in Shift-JIS, and a text longer than any short-string buffer.
+const std::string sjisName = "\x95\x69\x96\xbc";
+const std::string longText(300, '\x82');
+
+TEST(CardText, HoldsWhatItIsGivenAndComparesByItsBytes) {
+    struct Case {
+        const char* what;
+        CardText text;
+        std::string expected;
+    };
+    std::string movedFrom = longText;
+    const Case cases[] = {
+        {"nothing", CardText(), ""},
+        {"an empty string", CardText(std::string()), ""},
+        {"a literal", CardText("abc"), "abc"},
+        {"Shift-JIS bytes", CardText(sjisName), sjisName},
+        {"a zero byte inside", CardText(std::string_view("a\0b", 3)), std::string("a\0b", 3)},
+        {"a string moved in", CardText(std::move(movedFrom)), longText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.text.view(), c.expected);
+        EXPECT_EQ(c.text.size(), c.expected.size());
+        EXPECT_EQ(c.text.empty(), c.expected.empty());
+        EXPECT_EQ(c.text.str(), c.expected);
+        EXPECT_TRUE(c.text == c.expected);
+        EXPECT_TRUE(c.text == CardText(c.expected));
+        EXPECT_FALSE(c.text == c.expected + "x");
+    }
+}
+
+TEST(CardText, AssignmentsCopiesAndMovesKeepTheBytes) {
+    CardText text = "first";
+    text = longText;
+    EXPECT_EQ(text, longText);
+    CardText copy = text;
+    text = "";
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(copy, longText);
+    CardText moved = std::move(copy);
+    EXPECT_EQ(moved, longText);
+    // A text given a part of its own bytes keeps that part.
+    moved = moved.view().substr(290);
+    EXPECT_EQ(moved, longText.substr(290));
+    moved += "tail";
+    EXPECT_EQ(moved, longText.substr(290) + "tail");
+    moved = static_cast<const CardText&>(moved);
+    EXPECT_EQ(moved, longText.substr(290) + "tail");
+}
+
+// The texts of a card from the arena lie beside it; anything that takes them
+// elsewhere must own its copy, or it would read freed bytes once the card is
+// gone (the sanitizer build reports that).
+TEST(CardText, ArenaTextsTakenOutLiveLongerThanTheirCard) {
+    CardText copied, moved, assigned;
+    TCard wholeCopy;
+    {
+        CardArena arena;
+        CardRef card = arena.newCard();
+        arena.keep(card->Name, sjisName);
+        arena.keep(card->Memo, longText);
+        copied = card->Name;
+        assigned = card->Memo;
+        moved = std::move(card->Memo);
+        wholeCopy = *card;
+        EXPECT_EQ(card->Name, sjisName);
+    }
+    EXPECT_EQ(copied, sjisName);
+    EXPECT_EQ(assigned, longText);
+    EXPECT_EQ(moved, longText);
+    EXPECT_EQ(wholeCopy.Name, sjisName);
+}
+
+TEST(CardArena, EachCardKeepsItsTextsWhileAnyListHoldsItWhateverElseIsFreed) {
+    std::vector<CardRef> cards;
+    {
+        CardArena arena;
+        // Enough cards with long texts to fill several blocks.
+        for (int i = 0; i < 3000; ++i) {
+            cards.push_back(arena.newCard());
+            arena.keep(cards.back()->Number, std::to_string(i + 1));
+            arena.keep(cards.back()->Memo,
+                       std::string(1000 + i % 7, static_cast<char>('a' + i % 26)));
+        }
+    }
+    std::vector<CardRef> kept = {cards[0], cards[1499], cards[2999]};
+    cards.clear();
+    // Edited texts belong to the card itself and can be set again and again.
+    kept[1]->Name = "edited";
+    kept[1]->Name = longText;
+    const int places[] = {0, 1499, 2999};
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const int i = places[k];
+        EXPECT_EQ(kept[k]->Number, std::to_string(i + 1));
+        EXPECT_EQ(kept[k]->Memo, std::string(1000 + i % 7, static_cast<char>('a' + i % 26)));
+    }
+    EXPECT_EQ(kept[1]->Name, longText);
+}
+
+} // namespace
