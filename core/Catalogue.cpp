@@ -29,21 +29,11 @@ void Catalogue::showAll() {
 
 int Catalogue::addNewCard() {
     const bool counted = idCodes_.describes(cardList);
-    const bool shared = leaveSharedView();
+    const bool shared = letGoOfSharedView(cardList, dispList);
     newCard(cardList);
     idCodes_.cardAdded(counted, cardList, cardList.item(cardList.count() - 1)->ID);
     appendToView(shared);
     return dispList.count() - 1;
-}
-
-// A view that shares the catalogue's cards lets go of them while the
-// catalogue changes, and shares them again after, so that a new card does
-// not copy a million references.
-bool Catalogue::leaveSharedView() {
-    if (!dispList.sharesCardsWith(cardList))
-        return false;
-    dispList.clear();
-    return true;
 }
 
 void Catalogue::appendToView(bool sharedBefore) {
@@ -56,7 +46,7 @@ void Catalogue::appendToView(bool sharedBefore) {
 int Catalogue::copyCardOnView(int sourceIndex) {
     const CardRef source = dispList.item(sourceIndex);
     const bool counted = idCodes_.describes(cardList);
-    const bool shared = leaveSharedView();
+    const bool shared = letGoOfSharedView(cardList, dispList);
     newCard(cardList);
     const CardRef& copy = cardList.item(cardList.count() - 1);
     for (const CardField& field : cardFields)

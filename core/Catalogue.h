@@ -74,7 +74,6 @@ public:
     void renumberIDs();
 
 private:
-    bool leaveSharedView();
     void appendToView(bool sharedBefore);
 
     IdCodeCounts idCodes_;

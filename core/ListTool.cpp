@@ -15,16 +15,20 @@ void copyList(const CardList& source, CardList& target) {
     target.touch();
 }
 
+bool letGoOfSharedView(const CardList& cardList, CardList& dispList) {
+    if (!dispList.sharesCardsWith(cardList))
+        return false;
+    dispList.clear();
+    return true;
+}
+
 void removeCardOnView(CardList& cardList, CardList& dispList, int& currentIndex) {
     CardRef card = dispList.item(currentIndex);
     // A view of every card in catalogue order holds it at the same place, so
     // the catalogue is searched only for any other view.
     const bool samePlace = currentIndex < cardList.count() && cardList.item(currentIndex) == card;
     const int inCatalogue = samePlace ? currentIndex : cardList.indexOf(card);
-    // A view sharing the catalogue's cards shares them again after the
-    // change, instead of each list copying a million references.
-    if (dispList.sharesCardsWith(cardList)) {
-        dispList.clear();
+    if (letGoOfSharedView(cardList, dispList)) {
         cardList.deleteAt(inCatalogue);
         copyList(cardList, dispList);
     } else {

@@ -8,6 +8,11 @@ void newCard(CardList& cardList);
 // Makes target hold exactly the cards of source, in the same order.
 void copyList(const CardList& source, CardList& target);
 
+// A view that shares the catalogue's cards lets go of them before the
+// catalogue changes, so that the change copies no reference. True when it
+// did: the view is then to share the changed catalogue again (copyList).
+bool letGoOfSharedView(const CardList& cardList, CardList& dispList);
+
 // Removes the card at currentIndex of dispList from both lists and pulls
 // currentIndex back inside the view (-1 when the view became empty).
 void removeCardOnView(CardList& cardList, CardList& dispList, int& currentIndex);

@@ -86,7 +86,7 @@ void printSummary(const std::vector<ScaleResult>& results) {
     std::sort(sizes.begin(), sizes.end());
 
     std::printf("\nSummary (median; a ratio where the row has a pair partner; judged at the "
-                "largest size)\n%-34s",
+                "largest size its target is for)\n%-34s",
                 "row");
     for (int cards : sizes)
         std::printf(" %12s", sizeName(cards).c_str());
