@@ -1,7 +1,5 @@
 #include "CardArena.h"
 
-#include "RecordLimits.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -48,13 +46,11 @@ private:
 };
 
 namespace {
-constexpr std::size_t textsPerCard = sizeof(TCard) / sizeof(CardText);
 constexpr std::size_t hugePage = std::size_t{2} << 20;
 constexpr std::size_t largestBlock = std::size_t{16} << 20;
 
-// A card and its texts at their longest, with room for the card's own block.
-constexpr std::size_t roomForACard =
-    1024 + (textsPerCard - 1) * textRecordLimit + longTextRecordLimit;
+// The card's own block, with room for its alignment.
+constexpr std::size_t roomForTheCard = 1024;
 
 } // namespace
 
@@ -63,12 +59,13 @@ CardArena::~CardArena() {
         block_->release();
 }
 
-CardRef CardArena::newCard() {
+CardRef CardArena::newCard(std::size_t keptBytes) {
+    const std::size_t roomForACard = roomForTheCard + keptBytes;
     if (!block_ || static_cast<std::size_t>(block_->end - block_->next) < roomForACard) {
         // The blocks grow with the cards really read, so a file that claims
         // more than it holds costs no more than what it holds.
-        const std::size_t size = nextBlockSize_;
-        nextBlockSize_ = std::min(2 * size, largestBlock);
+        const std::size_t size = std::max(nextBlockSize_, roomForACard + sizeof(Block));
+        nextBlockSize_ = std::min(2 * nextBlockSize_, largestBlock);
         const bool huge = size >= hugePage;
         void* memory = huge ? std::aligned_alloc(hugePage, size) : std::malloc(size);
         if (!memory)
@@ -85,13 +82,16 @@ CardRef CardArena::newCard() {
     return std::allocate_shared<TCard>(BlockAllocator<TCard>(block_));
 }
 
-void CardArena::keep(CardText& text, std::string_view bytes) {
-    if (!block_ || static_cast<std::size_t>(block_->end - block_->next) < bytes.size()) {
-        text = bytes;
-        return;
-    }
+std::string_view CardArena::keep(std::string_view bytes) {
+    if (!block_ || static_cast<std::size_t>(block_->end - block_->next) < bytes.size())
+        throw std::bad_alloc();
     char* place = block_->next;
-    std::memcpy(place, bytes.data(), bytes.size());
+    if (!bytes.empty())
+        std::memcpy(place, bytes.data(), bytes.size());
     block_->next += bytes.size();
-    text.referTo({place, bytes.size()});
+    return {place, bytes.size()};
+}
+
+const char* CardArena::keptFrom(const CardText& firstKept, std::size_t beforeSize) {
+    return firstKept.referring() ? firstKept.data() - beforeSize : nullptr;
 }

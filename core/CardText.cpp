@@ -43,8 +43,6 @@ CardText& CardText::operator=(std::string&& text) {
 void CardText::referTo(std::string_view lastingBytes) {
     release();
     const auto address = reinterpret_cast<std::uintptr_t>(lastingBytes.data());
-    if (lastingBytes.empty())
-        return;
     if (lastingBytes.size() > longestReferring || (address & ~addressMask) != 0)
         own(lastingBytes);
     else

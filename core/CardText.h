@@ -46,7 +46,7 @@ public:
     std::string str() const { return std::string(view()); }
 
     std::size_t size() const noexcept { return view().size(); }
-    bool empty() const noexcept { return bits_ == 0; }
+    bool empty() const noexcept { return bits_ == 0 || (bits_ & ~addressMask) == referringBit; }
     const char* data() const noexcept { return view().data(); }
     auto begin() const noexcept { return view().begin(); }
     auto end() const noexcept { return view().end(); }
@@ -64,8 +64,8 @@ public:
     }
 
 private:
-    // 0: empty. Referring: the top bit set, the length in the next 15 bits,
-    // the address in the low 48. Otherwise: the address of an owned string.
+    // 0: empty. Referring (empty too when kept so): the top bit set, the length in the next 15
+    // bits, the address in the low 48. Otherwise: the address of an owned string.
     static constexpr std::uint64_t referringBit = std::uint64_t{1} << 63;
     static constexpr int lengthShift = 48;
     static constexpr std::uint64_t addressMask = (std::uint64_t{1} << lengthShift) - 1;
@@ -74,7 +74,8 @@ private:
     friend class CardArena;
 
     // Bytes that outlive this text, as the arena's bytes outlive its cards;
-    // the text refers to them instead of copying them.
+    // the text refers to them instead of copying them, even to none, so
+    // that an empty text too tells where it was kept.
     void referTo(std::string_view lastingBytes);
 
     bool referring() const noexcept { return (bits_ & referringBit) != 0; }

@@ -4,6 +4,7 @@
 #include "ProgramPaths.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +47,17 @@ std::optional<LockedTemporary> keepPreviousContent(const std::string& target) {
         if (auto link = LockedTemporary::linkOf(target, newest))
             return link;
     return LockedTemporary::copyOf(target, newest);
+}
+
+void releaseOldestGenerationFromMemory(const std::string& target) {
+    const std::vector<std::string> generations = generationsFor(target);
+    if (generations.empty())
+        return;
+    const int fd = ::open(generations.back().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
 }
 
 void rotateBackups(const std::string& target, std::optional<LockedTemporary> previous) {

@@ -19,6 +19,12 @@ inline constexpr std::array<const char*, 3> backupExtensions{".bk1", ".bk2", ".b
 // else copied. Nothing when target is no regular file or cannot be kept.
 std::optional<LockedTemporary> keepPreviousContent(const std::string& target);
 
+// The oldest generation goes once the save of target has succeeded; its
+// pages are let go of the memory now, so that writing the new file takes
+// memory the system already uses instead of fresh pages. Its bytes stay on
+// disk, so a save that fails still leaves it as it was.
+void releaseOldestGenerationFromMemory(const std::string& target);
+
 // After a save replaced target: the oldest backup goes, the others move down
 // one, and the kept content becomes backup 1, readable and writable by its
 // owner. A target that is itself a backup takes no part in the shift. A step

@@ -38,6 +38,9 @@ public:
 
     double float64() { return std::bit_cast<double>(littleEndian<std::uint64_t>()); }
 
+    // The bytes already in hand, not read yet; they last until the next read.
+    std::string_view inHand() const { return window_; }
+
     // The next count bytes; a streamed reader's view lasts until the next read.
     std::string_view bytes(std::size_t count) {
         if (count > remaining_)

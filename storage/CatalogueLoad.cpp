@@ -2,6 +2,7 @@
 
 #include "CardArena.h"
 #include "CardFields.h"
+#include "CardRecords.h"
 #include "FileError.h"
 #include "ListTool.h"
 #include "PosixFile.h"
@@ -14,15 +15,21 @@ namespace {
 // A card cut short keeps the fields read so far, and the serial number of
 // its place when the cut came before that field.
 void readCard(ByteReader& in, CardArena& arena, TCard& card, std::int64_t place) {
+    if (keepRecordsInHand(in, arena, card))
+        return;
     bool numberRead = false;
     try {
         for (const CardField* field : fieldsInFileOrder) {
-            arena.keep(card.*field->member, readStoredText(in, recordLimit(*field)));
+            keepAsRecord(arena, card.*field->member, readStoredText(in, recordLimit(*field)));
             numberRead = numberRead || field->member == &TCard::Number;
         }
     } catch (const DamagedData&) {
         if (!numberRead)
             card.Number = std::to_string(place);
+        // Not all its records lie beside it: its first text, which tells where
+        // they lie, becomes its own, so that it is written field by field.
+        CardText& first = card.*fieldsInFileOrder.front()->member;
+        first = first.str();
         throw;
     }
 }
@@ -35,11 +42,12 @@ void readCards(ByteReader& in, CardList& cardList) {
     // Nothing is set aside for the count: a card is made only as its block
     // is reached.
     CardArena arena;
+    const std::size_t roomForACard = cardRecordsLimit();
     // A file of no card still gives one blank card.
     if (count <= 0)
         newCard(cardList);
     for (std::int64_t place = 1; place <= count; ++place) {
-        cardList.append(arena.newCard());
+        cardList.append(arena.newCard(roomForACard));
         readCard(in, arena, *cardList.item(place - 1), place);
     }
     // A negative count reads as no card, but no writer makes one.

@@ -2,6 +2,7 @@
 
 #include "Backups.h"
 #include "CardFields.h"
+#include "CardRecords.h"
 #include "PendingFile.h"
 #include "Records.h"
 
@@ -33,7 +34,11 @@ void writeCatalogue(ByteWriter& out, const Catalogue& catalogue) {
     for (int number = 0; number < 3; ++number)
         out.int32(fixedNumber);
     out.int32(catalogue.cardList.count());
-    for (const auto& card : catalogue.cardList)
+    for (const auto& card : catalogue.cardList) {
+        if (const std::string_view records = recordsAsRead(*card); !records.empty()) {
+            out.bytes(records);
+            continue;
+        }
         for (const CardField* field : fieldsInFileOrder) {
             const std::string_view text = (*card).*field->member;
             if (field->isLongText)
@@ -41,6 +46,7 @@ void writeCatalogue(ByteWriter& out, const Catalogue& catalogue) {
             else
                 writeText(out, text);
         }
+    }
 }
 
 std::string catalogueBytes(const Catalogue& catalogue) {
@@ -53,6 +59,7 @@ std::string catalogueBytes(const Catalogue& catalogue) {
 
 void saveCatalogue(const std::string& path, const Catalogue& catalogue) {
     PendingFile file(path);
+    releaseOldestGenerationFromMemory(file.target());
     ByteWriter out([&file](std::string_view part) { file.append(part); });
     writeCatalogue(out, catalogue);
     out.flush();

@@ -40,6 +40,15 @@ PendingFile::PendingFile(std::string path)
 void PendingFile::append(std::string_view bytes) {
     if (!writeAll(temporary_->fd(), bytes))
         fail(ioErrorWriteFailed);
+    written_ += bytes.size();
+    // The disk starts on what is written while the rest is still being
+    // made, so that the closing flush waits only for the last part.
+    constexpr std::uint64_t writebackStep = 8 << 20;
+    if (written_ - writebackStarted_ >= writebackStep) {
+        ::sync_file_range(temporary_->fd(), static_cast<off_t>(writebackStarted_),
+                          static_cast<off_t>(written_ - writebackStarted_), SYNC_FILE_RANGE_WRITE);
+        writebackStarted_ = written_;
+    }
 }
 
 void PendingFile::finish() {

@@ -2,6 +2,7 @@
 
 #include "LockedTemporary.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,4 +38,6 @@ private:
     std::string path_;
     std::string target_;
     std::optional<LockedTemporary> temporary_;
+    std::uint64_t written_ = 0;
+    std::uint64_t writebackStarted_ = 0;
 };

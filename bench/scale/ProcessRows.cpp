@@ -48,22 +48,26 @@ std::vector<ScaleResult> startUpAndMemory(const ScaleSetup& setup) {
 }
 
 // The program's closing save, from the close to the end of its process,
-// against dd writing the same bytes, with fsync, into the same folder.
+// against dd writing the same bytes, with fsync, into the same folder. Both
+// are timed as they run day after day: the program's saves once its three
+// backup generations exist, dd over its copy of an earlier run.
 ScaleResult closingSave(const ScaleSetup& setup) {
     const std::string copy = setup.dataFolder + "/dd-copy.vrd";
-    const auto [save, dd] = interleavedPairs(
-        setup.pairs,
-        [&] {
-            const ChildRun run = launch(setup, setup.dataFolder, "save");
-            return run.endedAt - valueIn(run.output, "closed");
-        },
-        [&] {
-            return runChild({"/usr/bin/dd", "if=" + dataFile(setup), "of=" + copy, "bs=1M",
-                             "conv=fsync", "status=none"})
-                .seconds;
-        });
+    const auto save = [&] {
+        const ChildRun run = launch(setup, setup.dataFolder, "save");
+        return run.endedAt - valueIn(run.output, "closed");
+    };
+    const auto dd = [&] {
+        return runChild({"/usr/bin/dd", "if=" + dataFile(setup), "of=" + copy, "bs=1M",
+                         "conv=fsync", "status=none"})
+            .seconds;
+    };
+    for (int generation = 0; generation < 3; ++generation)
+        save();
+    dd();
+    const auto [saves, dds] = interleavedPairs(setup.pairs, save, dd);
     std::filesystem::remove(copy);
-    return {"closing save vs dd conv=fsync", setup.cards, save, dd, "s", 1.3};
+    return {"closing save vs dd conv=fsync", setup.cards, saves, dds, "s", 1.3};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,17 @@ TEST(CardText, AssignmentsCopiesAndMovesKeepTheBytes) {
     EXPECT_EQ(moved, longText.substr(290) + "tail");
 }
 
+constexpr std::size_t roomForTexts = 8192;
+
+// A text of the card made last refers to its bytes kept beside the card,
+// between the framing bytes given.
+void keepText(CardArena& arena, CardText& text, std::string_view bytes,
+              std::string_view before = {}, std::string_view after = {}) {
+    arena.keep(before);
+    CardArena::referTo(text, arena.keep(bytes));
+    arena.keep(after);
+}
+
 // The texts of a card from the arena lie beside it; anything that takes them
 // elsewhere must own its copy, or it would read freed bytes once the card is
 // gone (the sanitizer build reports that).
@@ -67,9 +79,9 @@ TEST(CardText, ArenaTextsTakenOutLiveLongerThanTheirCard) {
     TCard wholeCopy;
     {
         CardArena arena;
-        CardRef card = arena.newCard();
-        arena.keep(card->Name, sjisName);
-        arena.keep(card->Memo, longText);
+        CardRef card = arena.newCard(roomForTexts);
+        keepText(arena, card->Name, sjisName);
+        keepText(arena, card->Memo, longText);
         copied = card->Name;
         assigned = card->Memo;
         moved = std::move(card->Memo);
@@ -82,16 +94,58 @@ TEST(CardText, ArenaTextsTakenOutLiveLongerThanTheirCard) {
     EXPECT_EQ(wholeCopy.Name, sjisName);
 }
 
+// A card's texts lie one after the other with the bytes that frame them, and
+// the first text tells where while it is the one kept, even when empty.
+TEST(CardArena, KeptTextsLieInTheirFramesAndTheFirstOneTellsWhereUntilItChanges) {
+    CardArena arena;
+    CardRef card = arena.newCard(roomForTexts);
+    keepText(arena, card->Number, "", "<", ">");
+    keepText(arena, card->Name, sjisName, "<", ">");
+    EXPECT_TRUE(card->Number.empty());
+    EXPECT_EQ(card->Number, "");
+    EXPECT_EQ(card->Name, sjisName);
+    const char* kept = CardArena::keptFrom(card->Number, 1);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(std::string_view(kept, 4 + sjisName.size()), "<><" + sjisName + ">");
+    EXPECT_EQ(CardArena::keptFrom(card->Name, 1), kept + 2);
+
+    const struct {
+        const char* change;
+        std::function<void(CardText&)> apply;
+    } changes[] = {
+        {"set empty", [](CardText& text) { text = ""; }},
+        {"set", [](CardText& text) { text = "1"; }},
+        {"copied in", [&](CardText& text) { text = card->Name; }},
+        {"moved in", [](CardText& text) { text = CardText("2"); }},
+    };
+    for (const auto& change : changes) {
+        CardRef other = arena.newCard(roomForTexts);
+        keepText(arena, other->Number, "", "<", ">");
+        change.apply(other->Number);
+        EXPECT_EQ(CardArena::keptFrom(other->Number, 1), nullptr) << change.change;
+    }
+    TCard copy = *card;
+    EXPECT_EQ(CardArena::keptFrom(copy.Number, 1), nullptr);
+    EXPECT_EQ(copy.Name, sjisName);
+}
+
+TEST(CardArena, KeepingBytesThatDoNotFitBesideTheCardFails) {
+    CardArena arena;
+    arena.newCard(16);
+    EXPECT_EQ(arena.keep(std::string(16, 'a')), std::string(16, 'a'));
+    EXPECT_THROW(arena.keep(std::string(64 << 10, 'b')), std::bad_alloc);
+}
+
 TEST(CardArena, EachCardKeepsItsTextsWhileAnyListHoldsItWhateverElseIsFreed) {
     std::vector<CardRef> cards;
     {
         CardArena arena;
         // Enough cards with long texts to fill several blocks.
         for (int i = 0; i < 3000; ++i) {
-            cards.push_back(arena.newCard());
-            arena.keep(cards.back()->Number, std::to_string(i + 1));
-            arena.keep(cards.back()->Memo,
-                       std::string(1000 + i % 7, static_cast<char>('a' + i % 26)));
+            cards.push_back(arena.newCard(roomForTexts));
+            keepText(arena, cards.back()->Number, std::to_string(i + 1));
+            keepText(arena, cards.back()->Memo,
+                     std::string(1000 + i % 7, static_cast<char>('a' + i % 26)));
         }
     }
     std::vector<CardRef> kept = {cards[0], cards[1499], cards[2999]};
