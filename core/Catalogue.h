@@ -73,6 +73,10 @@ public:
     // Every card of a kind in the main table is numbered afresh.
     void renumberIDs();
 
+    // The file reader counts the cards' identification codes as it reads
+    // them, so that no keystroke has to count every card.
+    IdCodeCounts& idCodeCounts() { return idCodes_; }
+
 private:
     void appendToView(bool sharedBefore);
 

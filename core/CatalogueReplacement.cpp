@@ -27,4 +27,5 @@ void takeReadCatalogue(Catalogue& current, Catalogue&& read) {
     current.expTable = std::move(read.expTable);
     current.userName = std::move(read.userName);
     current.cardList = std::move(read.cardList);
+    current.idCodeCounts() = std::move(read.idCodeCounts());
 }

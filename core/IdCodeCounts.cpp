@@ -43,8 +43,13 @@ int& IdCodeCounts::countOf(std::string_view id) {
     return found->second;
 }
 
-void IdCodeCounts::recount(const CardList& cardList) {
+void IdCodeCounts::restart() {
     byCode_.clear();
+    described_ = false;
+}
+
+void IdCodeCounts::recount(const CardList& cardList) {
+    restart();
     for (const auto& card : cardList)
         ++countOf(card->ID);
     takeStateOf(cardList);

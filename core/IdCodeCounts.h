@@ -33,6 +33,12 @@ public:
     // IDs changed in a way not told card by card.
     void forget() { described_ = false; }
 
+    // A list read card by card: the counts start afresh, each card's ID is
+    // counted as it joins, and the counts describe the list once it is whole.
+    void restart();
+    void countJoining(std::string_view id) { ++countOf(id); }
+    void listWhole(const CardList& cardList) { takeStateOf(cardList); }
+
 private:
     // Looked up by the code part of a card's text, without copying it.
     struct CodeHash {

@@ -34,9 +34,14 @@ void readCard(ByteReader& in, CardArena& arena, TCard& card, std::int64_t place)
     }
 }
 
-void readCards(ByteReader& in, CardList& cardList) {
+// The cards' identification codes are counted while each card is at hand;
+// the counts of a file cut short are left to be made when first asked for.
+void readCards(ByteReader& in, Catalogue& catalogue) {
+    CardList& cardList = catalogue.cardList;
+    IdCodeCounts& idCodes = catalogue.idCodeCounts();
     const std::int32_t count = in.int32();
     cardList.clear();
+    idCodes.restart();
     // A count beyond what the bytes left can hold is damage too; the cards
     // there are still read, and the bytes run out long before the count does.
     // Nothing is set aside for the count: a card is made only as its block
@@ -44,15 +49,20 @@ void readCards(ByteReader& in, CardList& cardList) {
     CardArena arena;
     const std::size_t roomForACard = cardRecordsLimit();
     // A file of no card still gives one blank card.
-    if (count <= 0)
+    if (count <= 0) {
         newCard(cardList);
+        idCodes.countJoining(cardList.item(0)->ID);
+    }
     for (std::int64_t place = 1; place <= count; ++place) {
         cardList.append(arena.newCard(roomForACard));
-        readCard(in, arena, *cardList.item(place - 1), place);
+        TCard& card = *cardList.item(place - 1);
+        readCard(in, arena, card, place);
+        idCodes.countJoining(card.ID);
     }
     // A negative count reads as no card, but no writer makes one.
     if (count < 0)
         throw DamagedData();
+    idCodes.listWhole(cardList);
 }
 
 void skipMarkers(ByteReader& in) {
@@ -77,7 +87,7 @@ LoadResult readCatalogue(ByteReader& in, Catalogue& catalogue) {
         readGrid(in, catalogue.expTable);
         catalogue.userName = readText(in);
         skipMarkers(in);
-        readCards(in, catalogue.cardList);
+        readCards(in, catalogue);
     } catch (const DamagedData&) {
         return {LoadOutcome::Damaged, version};
     }

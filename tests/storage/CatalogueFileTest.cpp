@@ -1,5 +1,7 @@
 #include "CatalogueLoad.h"
+#include "CatalogueReplacement.h"
 #include "CatalogueSave.h"
+#include "IdNumbers.h"
 #include "ListTool.h"
 
 #include "ReaderChecks.h"
@@ -130,6 +132,41 @@ TEST_F(CatalogueFile, MarkersAndFixedNumbersAreSkippedUnread) {
     Catalogue catalogue;
     EXPECT_EQ(LoadOutcome::Read, readCatalogue(odd, catalogue).outcome);
     EXPECT_EQ(1, catalogue.cardList.count());
+}
+
+// The kind box's next number must not wait for a count of every card after
+// a file is read, whole or cut short; the numbers are those a count gives.
+TEST_F(CatalogueFile, IdentificationCodesAreCountedWhileTheCardsAreRead) {
+    Catalogue saved;
+    saved.mainTable.setRowCount(20);
+    const char* const kinds[][2] = {{"A", "a"}, {"B", "b"}, {"C", ""}};
+    for (int row = 0; row < 3; ++row) {
+        saved.mainTable.setCell(0, row + 1, kinds[row][0]);
+        saved.mainTable.setCell(1, row + 1, kinds[row][1]);
+    }
+    for (const char* id : {"a - 1", "a - 7", "b - 2", "", "x", "a - 2"}) {
+        newCard(saved.cardList);
+        saved.cardList.item(saved.cardList.count() - 1)->ID = id;
+    }
+    const std::string bytes = catalogueBytes(saved);
+    const struct {
+        const char* file;
+        std::size_t size;
+        bool whole;
+    } files[] = {{"whole", bytes.size(), true}, {"cut in the last card", bytes.size() - 3, false}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.file);
+        Catalogue read;
+        readCatalogue(std::string_view(bytes).substr(0, file.size), read);
+        EXPECT_EQ(file.whole, read.idCodeCounts().describes(read.cardList));
+        // Opening a file hands the counts on with the cards.
+        Catalogue current;
+        takeReadCatalogue(current, std::move(read));
+        EXPECT_EQ(file.whole, current.idCodeCounts().describes(current.cardList));
+        for (const char* kind : {"A", "B", "C", "Z"})
+            EXPECT_EQ(getIDNum(current.cardList, current.mainTable, kind), current.nextIDNum(kind))
+                << kind;
+    }
 }
 
 // A catalogue far larger than one read piece, so that records straddle pieces.
