@@ -4,6 +4,7 @@
 #include "Headings.h"
 #include "IdNumbers.h"
 #include "ListTool.h"
+#include "QuickSearch.h"
 
 #include <chrono>
 #include <ctime>
@@ -78,6 +79,11 @@ void Catalogue::selectDisplay(bool showAllEntry, const std::string& kindText) {
     copyList(cardList, dispList);
     if (!showAllEntry)
         selectCondition(dispList, kindText, selector::kind);
+}
+
+void Catalogue::quickSearch(const std::string& typed) {
+    copyList(cardList, dispList);
+    selectWords(dispList, searchWords(typed));
 }
 
 void Catalogue::renumberSerials() {

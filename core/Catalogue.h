@@ -56,6 +56,11 @@ public:
     // is chosen) the cards whose kind equals the selector's text.
     void selectDisplay(bool showAllEntry, const std::string& kindText);
 
+    // Quick search: the cards of the catalogue, in its order, that hold every
+    // word typed (Shift-JIS) in any of their texts; no word puts every card
+    // on view.
+    void quickSearch(const std::string& typed);
+
     // Serial renumbering may run only while the view holds every card.
     bool canRenumberSerials() const { return cardList.count() == dispList.count(); }
 

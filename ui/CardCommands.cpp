@@ -91,6 +91,7 @@ void TForm1::deleteBody() {
 
 void TForm1::cmbDisplayChange() {
     copyDispToList();
+    endQuickSearch();
     state_.selectDisplay(displayEntry_ == 0, toCp932DroppingUnencodable(cmbDisplay->currentText()));
     dispMain(0);
 }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 void TForm1::connectCardPage() {
@@ -50,6 +51,9 @@ void TForm1::connectCardPage() {
 void TForm1::connectSearchPage() {
     connect(btnDispAll, &QPushButton::clicked, this, &TForm1::btnDispAllClick);
     connect(btnPickUp, &QPushButton::clicked, this, &TForm1::btnPickUpClick);
+    connect(quickSearchBox_, &QLineEdit::textEdited, quickSearchTimer_,
+            qOverload<>(&QTimer::start));
+    connect(quickSearchTimer_, &QTimer::timeout, this, &TForm1::quickSearchChange);
     connect(btnUpdateSetting, &QPushButton::clicked, this, &TForm1::btnUpdateSettingClick);
     connect(gridList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {

@@ -119,6 +119,7 @@ std::optional<LoadResult> TForm1::readOtherCatalogue(const std::string& path) {
 }
 
 void TForm1::showWholeCatalogue() {
+    endQuickSearch();
     state_.showAll();
     if (state_.dispList.empty())
         showNoCard();

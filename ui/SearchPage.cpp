@@ -7,8 +7,10 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 void TForm1::dispListGrid() {
     const int n = state_.dispList.count();
@@ -16,12 +18,17 @@ void TForm1::dispListGrid() {
         msgNoData();
         return;
     }
+    showResultList();
+}
+
+void TForm1::showResultList() {
+    const int n = state_.dispList.count();
     QItemSelectionModel* selection = gridList->selectionModel();
     const QModelIndex selected = selection->currentIndex();
     resultList_->rebuild(state_.dispList);
     pnlSearchCount->setText(QString::number(n));
     // A grid that loses its selected row selects its new last row instead.
-    if (selected.isValid() && selected.row() >= n) {
+    if (selected.isValid() && selected.row() >= n && n > 0) {
         const QModelIndex last = resultList_->index(n - 1, selected.column());
         selection->setCurrentIndex(last, QItemSelectionModel::ClearAndSelect);
         gridListSelectCell(last.column(), n);
@@ -35,6 +42,7 @@ std::array<QComboBox*, selectorCount> TForm1::conditionBoxesBySelector() const {
 void TForm1::btnDispAllClick() {
     for (QComboBox* box : conditionBoxesBySelector())
         box->setEditText(QString());
+    endQuickSearch();
     state_.showAll();
     dispListGrid();
 }
@@ -44,11 +52,30 @@ void TForm1::btnPickUpClick() {
     const auto boxes = conditionBoxesBySelector();
     for (std::size_t selector = 0; selector < conditions.size(); ++selector)
         conditions[selector] = toCp932DroppingUnencodable(boxes[selector]->currentText());
+    endQuickSearch();
     state_.pickUp(conditions);
     dispListGrid();
     const QSignalBlocker blocker(cmbDisplay);
     cmbDisplay->setCurrentIndex(1);
     displayEntry_ = 1;
+}
+
+// The words typed narrow the whole catalogue as the user types; a search that
+// finds nothing shows an empty list rather than a box in the way of typing.
+void TForm1::quickSearchChange() {
+    const QString typed = quickSearchBox_->text();
+    state_.quickSearch(toCp932DroppingUnencodable(typed));
+    state_.currentIndex = 0;
+    showResultList();
+    const QSignalBlocker blocker(cmbDisplay);
+    displayEntry_ = typed.trimmed().isEmpty() ? 0 : 1;
+    cmbDisplay->setCurrentIndex(displayEntry_);
+}
+
+void TForm1::endQuickSearch() {
+    quickSearchTimer_->stop();
+    const QSignalBlocker blocker(quickSearchBox_);
+    quickSearchBox_->clear();
 }
 
 void TForm1::gridListSelectCell(int, int row) {

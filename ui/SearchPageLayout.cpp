@@ -9,7 +9,9 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -59,9 +61,21 @@ void TForm1::buildSearchPage() {
     pnlSearchCount->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlSearchCount->setAlignment(Qt::AlignCenter);
     labelAt(pnlDispBottom, tr("件表示"), 112, 24, nullptr);
+    quickSearchBox_ = placed(new QLineEdit(pnlDispBottom), 240, 16, 280, 25);
+    quickSearchBox_->setObjectName(QStringLiteral("quickSearchBox"));
+    quickSearchBox_->setPlaceholderText(tr("品名、ブランド、メモなどの語"));
+    quickSearchBox_->setClearButtonEnabled(true);
+    labelAt(pnlDispBottom, tr("検索(&Q)"), 176, 21, quickSearchBox_);
+    // A short pause after the last key, so that a word typed quickly is
+    // searched once.
+    quickSearchTimer_ = new QTimer(this);
+    quickSearchTimer_->setObjectName(QStringLiteral("quickSearchTimer"));
+    quickSearchTimer_->setSingleShot(true);
+    quickSearchTimer_->setInterval(150);
 
-    QWidget* tabOrder[] = {btnDispAll, btnPickUp, cmbCond0, cmbCond1, cmbCond3, cmbCond4,
-                           cmbCond5,   cmbCond6,  cmbCond7, cmbCond2, cmbCond8, gridList};
+    QWidget* tabOrder[] = {btnDispAll, btnPickUp, cmbCond0,       cmbCond1, cmbCond3,
+                           cmbCond4,   cmbCond5,  cmbCond6,       cmbCond7, cmbCond2,
+                           cmbCond8,   gridList,  quickSearchBox_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     for (QWidget* panel : {pnlDispLeft, pnlDispBottom})

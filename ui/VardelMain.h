@@ -13,6 +13,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -85,6 +86,7 @@ public:
     void btnPickUpClick();
     void gridListSelectCell(int column, int row);
     void gridListChooseRow(int row);
+    void quickSearchChange();
 
     // Page switching
     void pgMainChanging(int leavingPage);
@@ -257,6 +259,11 @@ private:
     void showWholeCatalogue();
     void showNoCard();
 
+    // Search page: the result list of the view, and the quick search box
+    // beside its count, which any other choice of the view empties.
+    void showResultList();
+    void endQuickSearch();
+
     // Maintenance menu: the commands that rework the whole catalogue
     void reorderViewBy(int selector);
     void beginMaintenance();
@@ -304,6 +311,8 @@ private:
     int imageFilterIndex_ = 1;
     QString imageFileName_;
     ResultListModel* resultList_ = nullptr;
+    QLineEdit* quickSearchBox_ = nullptr;
+    QTimer* quickSearchTimer_ = nullptr;
     CategoryTableModel* mainTableModel_ = nullptr;
     CategoryTableModel* expTableModel_ = nullptr;
     OuterFrame* outerFrame_ = nullptr;
