@@ -8,25 +8,22 @@
 #include <cstring>
 
 void keepAsRecord(CardArena& arena, CardText& text, std::string_view bytes) {
-    const auto length = static_cast<std::uint32_t>(bytes.size() + 1);
-    char lengthField[sizeof length];
-    std::memcpy(lengthField, &length, sizeof length);
-    arena.keep({lengthField, sizeof length});
+    char lengthField[recordLengthSize];
+    putRecordLength(lengthField, bytes.size());
+    arena.keep({lengthField, recordLengthSize});
     CardArena::referTo(text, arena.keep(bytes));
     arena.keep(std::string_view("", 1));
 }
 
 bool keepRecordsInHand(ByteReader& in, CardArena& arena, TCard& card) {
-    constexpr std::size_t lengthSize = sizeof(std::uint32_t);
     const std::string_view hand = in.inHand();
     std::array<std::size_t, fieldsInFileOrder.size()> textSizes{};
     std::size_t at = 0;
     for (std::size_t field = 0; field < fieldsInFileOrder.size(); ++field) {
-        std::uint32_t length = 0;
-        if (hand.size() - at < lengthSize)
+        if (hand.size() - at < recordLengthSize)
             return false;
-        std::memcpy(&length, hand.data() + at, lengthSize);
-        at += lengthSize;
+        const std::uint32_t length = recordLengthAt(hand.data() + at);
+        at += recordLengthSize;
         // A text ends at its record's last byte and holds no zero before it.
         if (length < 1 || length > recordLimit(*fieldsInFileOrder[field]) + 1 ||
             hand.size() - at < length || hand[at + length - 1] != '\0' ||
@@ -38,7 +35,7 @@ bool keepRecordsInHand(ByteReader& in, CardArena& arena, TCard& card) {
     const std::string_view kept = arena.keep(in.bytes(at));
     std::size_t text = 0;
     for (std::size_t field = 0; field < fieldsInFileOrder.size(); ++field) {
-        text += lengthSize;
+        text += recordLengthSize;
         CardArena::referTo(card.*fieldsInFileOrder[field]->member,
                            kept.substr(text, textSizes[field]));
         text += textSizes[field] + 1;
@@ -54,8 +51,8 @@ std::size_t cardRecordsLimit() {
 }
 
 std::string_view recordsAsRead(const TCard& card) {
-    constexpr std::size_t lengthSize = sizeof(std::uint32_t);
-    const char* start = CardArena::keptFrom(card.*fieldsInFileOrder.front()->member, lengthSize);
+    const char* start =
+        CardArena::keptFrom(card.*fieldsInFileOrder.front()->member, recordLengthSize);
     if (!start)
         return {};
     // Each record is checked to hold the card's text where it lies now; the
@@ -64,11 +61,10 @@ std::string_view recordsAsRead(const TCard& card) {
     const char* at = start;
     for (const CardField* field : fieldsInFileOrder) {
         const std::string_view text = card.*field->member;
-        std::uint32_t length = 0;
-        std::memcpy(&length, at, lengthSize);
-        if (length != text.size() + 1 || text.data() != at + lengthSize)
+        const std::uint32_t length = recordLengthAt(at);
+        if (length != text.size() + 1 || text.data() != at + recordLengthSize)
             return {};
-        at += lengthSize + length;
+        at += recordLengthSize + length;
     }
     return {start, static_cast<std::size_t>(at - start)};
 }

@@ -16,17 +16,17 @@ constexpr std::int32_t widestTable = 100;
 // million records.
 void writeRecord(ByteWriter& out, std::string_view text, std::size_t limit) {
     const std::string_view kept = text.size() <= limit ? text : cutAtWholeCharacter(text, limit);
-    const auto length = static_cast<std::uint32_t>(kept.size() + 1);
-    if (sizeof length + length > out.capacity()) {
-        out.int32(static_cast<std::int32_t>(length));
+    const std::size_t recordSize = recordLengthSize + kept.size() + 1;
+    if (recordSize > out.capacity()) {
+        out.int32(static_cast<std::int32_t>(kept.size() + 1));
         out.bytes(kept);
         out.byte(0);
         return;
     }
-    char* place = out.room(sizeof length + length);
-    std::memcpy(place, &length, sizeof length);
-    std::memcpy(place + sizeof length, kept.data(), kept.size());
-    place[sizeof length + kept.size()] = '\0';
+    char* place = out.room(recordSize);
+    putRecordLength(place, kept.size());
+    std::memcpy(place + recordLengthSize, kept.data(), kept.size());
+    place[recordLengthSize + kept.size()] = '\0';
 }
 } // namespace
 

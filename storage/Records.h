@@ -5,6 +5,8 @@
 #include "CategoryTable.h"
 #include "RecordLimits.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,8 +15,22 @@
 // long text record of the memo holds at most longTextRecordLimit. Readers
 // raise DamagedData on a record that ends early or that no writer makes.
 
+// The length field that opens every record, in the file's byte order, which
+// is the machine's.
+inline constexpr std::size_t recordLengthSize = sizeof(std::uint32_t);
 // The smallest record: a length and a single zero byte.
-inline constexpr std::size_t smallestRecordSize = 5;
+inline constexpr std::size_t smallestRecordSize = recordLengthSize + 1;
+
+inline std::uint32_t recordLengthAt(const char* place) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, place, recordLengthSize);
+    return length;
+}
+// Writes the length field of the record holding textSize bytes.
+inline void putRecordLength(char* place, std::size_t textSize) {
+    const auto length = static_cast<std::uint32_t>(textSize + 1);
+    std::memcpy(place, &length, recordLengthSize);
+}
 
 std::string readText(ByteReader& in);
 std::string readLongText(ByteReader& in);
