@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Days since 30 December 1899 of today's local date, time of day zero.
 double todayDayNumber();
@@ -38,6 +39,11 @@ public:
     // number, identification number, picture and reserved texts) at the end
     // of both lists; returns its index in the view.
     int copyCardOnView(int sourceIndex);
+
+    // The cards at the end of the catalogue, numbered with fresh serial
+    // numbers whatever their own say, and every card on view; returns the
+    // view index of the first of them.
+    int appendCards(std::vector<TCard> cards);
 
     // Removes the card at currentIndex of the view from both lists.
     void deleteCardOnView();

@@ -17,6 +17,7 @@ struct Texts {
     const char* fileName;
     const char* fileDescription;
     const char* oneFileOnly;
+    const char* exportCsv;
 };
 
 const Texts japanese = {
@@ -26,6 +27,8 @@ const Texts japanese = {
     "ファイル",
     "開くデータファイル（省略すると既定のデータファイル）",
     "開けるデータファイルは一つだけです：%1",
+    "データファイルのカードを UTF-8 の CSV "
+    "として標準出力に書き出して終わります（ウィンドウは開きません）。",
 };
 const Texts english = {
     "Vardel: a catalogue of the clothes you own",
@@ -34,10 +37,11 @@ const Texts english = {
     "file",
     "The data file to open (the default data file when none is named).",
     "only one data file can be opened: %1",
+    "Writes the data file's cards to the standard output as UTF-8 CSV and ends, with no window.",
 };
 
 CommandLineRequest ended(int status, const QString& output, const QString& errorOutput) {
-    return {status, output, errorOutput, {}};
+    return {status, output, errorOutput, {}, false};
 }
 
 } // namespace
@@ -58,7 +62,9 @@ CommandLineRequest readCommandLine(const QStringList& arguments, const QLocale& 
                                   QString::fromUtf8(texts.help));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QString::fromUtf8(texts.version));
-    parser.addOptions({help, version});
+    const QCommandLineOption exportCsv(QStringLiteral("export-csv"),
+                                       QString::fromUtf8(texts.exportCsv));
+    parser.addOptions({help, version, exportCsv});
     const QString fileName = QString::fromUtf8(texts.fileName);
     parser.addPositionalArgument(fileName, QString::fromUtf8(texts.fileDescription),
                                  u'[' + fileName + u']');
@@ -76,7 +82,9 @@ CommandLineRequest readCommandLine(const QStringList& arguments, const QLocale& 
         return ended(1, {},
                      name + QStringLiteral(": ") +
                          QString::fromUtf8(texts.oneFileOnly).arg(files.join(u' ')) + u'\n');
-    if (files.isEmpty())
-        return {};
-    return {std::nullopt, {}, {}, QFileInfo(files.front()).absoluteFilePath()};
+    CommandLineRequest request;
+    request.exportCsv = parser.isSet(exportCsv);
+    if (!files.isEmpty())
+        request.catalogueFile = QFileInfo(files.front()).absoluteFilePath();
+    return request;
 }

@@ -16,6 +16,8 @@ struct CommandLineRequest {
     QString errorOutput; // for the error output
     // The catalogue file named, made absolute; empty when none was named.
     QString catalogueFile;
+    // The catalogue is to go to the standard output as CSV, with no window.
+    bool exportCsv = false;
 };
 
 // Reads the arguments (the program's own name first), telling help and the

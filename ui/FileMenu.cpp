@@ -40,6 +40,7 @@ void TForm1::buildFileMenu() {
     Open1 = menuItem(File1, tr("開く(&O)..."), true);
     Save1 = menuItem(File1, tr("上書き保存(&S)"), true);
     SaveAs1 = menuItem(File1, tr("名前をつけて保存(&A)..."), true);
+    buildCsvCommands();
     File1->addSeparator();
     Exit1 = menuItem(File1, tr("終了(&X)"), true);
     connect(New1, &QAction::triggered, this, &TForm1::New1Click);

@@ -98,6 +98,8 @@ public:
     void Save1Click();
     void SaveAs1Click();
     void Exit1Click();
+    void ExportCsv1Click();
+    void ImportCsv1Click();
     bool saveAsDialog();
     void makeNew();
     // Reads the file in place of the catalogue held, as Open reads the file chosen.
@@ -255,6 +257,7 @@ private:
 
     // File menu
     bool saveFromFileMenu(const std::string& path);
+    void buildCsvCommands();
     std::optional<LoadResult> readOtherCatalogue(const std::string& path);
     void showWholeCatalogue();
     void showNoCard();
@@ -313,6 +316,9 @@ private:
     ResultListModel* resultList_ = nullptr;
     QLineEdit* quickSearchBox_ = nullptr;
     QTimer* quickSearchTimer_ = nullptr;
+    QAction* exportCsvAction_ = nullptr;
+    QAction* importCsvAction_ = nullptr;
+    int csvFilterIndex_ = 1; // the encoding chosen at the last export
     CategoryTableModel* mainTableModel_ = nullptr;
     CategoryTableModel* expTableModel_ = nullptr;
     OuterFrame* outerFrame_ = nullptr;

@@ -1,5 +1,6 @@
 #include "AppFont.h"
 #include "CommandLine.h"
+#include "CsvCommandLine.h"
 #include "JapaneseQtTexts.h"
 #include "ProgramRun.h"
 #include "VardelApplication.h"
@@ -18,12 +19,14 @@ void print(const CommandLineRequest& request) {
     std::fputs(request.errorOutput.toLocal8Bit().constData(), stderr);
 }
 
-// Help and the version need no display, so they are answered before the GUI
-// application, which cannot start without one. Anything else waits for it:
+// Help, the version and a CSV export need no display, so they are answered
+// before the GUI application, which cannot start without one. Anything else waits for it:
 // it takes Qt's own options (-platform, -style ...) out of the command line.
 std::optional<int> answeredWithoutDisplay(int argc, char* argv[]) {
     const QCoreApplication core(argc, argv);
     const CommandLineRequest request = readCommandLine(core.arguments(), QLocale::system());
+    if (!request.endStatus && request.exportCsv)
+        return exportCatalogueAsCsv(request.catalogueFile, stdout, stderr);
     if (request.endStatus != 0)
         return std::nullopt;
     print(request);
@@ -45,6 +48,8 @@ int main(int argc, char* argv[]) {
     print(request);
     if (request.endStatus)
         return *request.endStatus;
+    if (request.exportCsv)
+        return exportCatalogueAsCsv(request.catalogueFile, stdout, stderr);
     useCatalogueFont(app);
     useJapaneseQtTexts(app);
     return runVardel(app, request.catalogueFile);

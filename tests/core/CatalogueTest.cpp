@@ -124,6 +124,22 @@ TEST_F(CatalogueTest, CopyTakesTheTextsButNotNumbersPictureOrReservedTexts) {
     }
 }
 
+TEST_F(CatalogueTest, AppendedCardsTakeFreshSerialNumbersAndEveryCardComesOnView) {
+    catalogue.selectDisplay(false, "B");
+    std::vector<TCard> cards(2);
+    cards[0].Name = "first";
+    cards[0].Number = "1";
+    cards[1].Name = "second";
+    cards[1].Number = "";
+    EXPECT_EQ(catalogue.appendCards(std::move(cards)), 3);
+    ASSERT_EQ(catalogue.cardList.count(), 5);
+    EXPECT_EQ(catalogue.dispList.count(), 5);
+    EXPECT_EQ(catalogue.cardList.item(3)->Name, "first");
+    EXPECT_EQ(catalogue.cardList.item(3)->Number, "4");
+    EXPECT_EQ(catalogue.cardList.item(4)->Name, "second");
+    EXPECT_EQ(catalogue.cardList.item(4)->Number, "5");
+}
+
 TEST_F(CatalogueTest, CopyOnAnEmptyViewRaisesBeforeAnyCardIsMade) {
     catalogue.selectDisplay(false, "none");
     EXPECT_THROW(catalogue.copyCardOnView(0), ListIndexError);

@@ -147,6 +147,14 @@ TEST_F(IdCodeCountsTest, FollowTheEdgesOfSingleChanges) {
          "a - 1", "bb - 2"},
         {"IDs renumbered by kind", [&] { catalogue.renumberIDs(); }, "a - 2", "bb - 2"},
         {"a new card without an ID", [&] { catalogue.addNewCard(); }, "a - 2", "bb - 2"},
+        {"two cards of code a appended",
+         [&] {
+             std::vector<TCard> cards(2);
+             cards[0].ID = "a - 7";
+             cards[1].ID = "a - 8";
+             catalogue.appendCards(std::move(cards));
+         },
+         "a - 4", "bb - 2"},
     };
     catalogue.showAll();
     for (const auto& change : changes) {

@@ -83,6 +83,14 @@ std::optional<FileChoice> chooseFileToOpen(QWidget* parent, const QString& title
                       addition);
 }
 
+std::optional<FileChoice> chooseFileToSave(QWidget* parent, const QString& title,
+                                           const QString& filter, int filterIndex,
+                                           const QString& fileName,
+                                           const FileDialogAddition& addition) {
+    return fileDialog(FileDialogRequest::Kind::save, parent, title, filter, filterIndex, fileName,
+                      addition);
+}
+
 QStringList nameFiltersOf(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList nameFilters;

@@ -36,5 +36,11 @@ std::optional<FileChoice> chooseFileToOpen(QWidget* parent, const QString& title
                                            const QString& fileName,
                                            const FileDialogAddition& addition = {});
 
+// The save dialog that also tells which filter the user left it showing.
+std::optional<FileChoice> chooseFileToSave(QWidget* parent, const QString& title,
+                                           const QString& filter, int filterIndex,
+                                           const QString& fileName,
+                                           const FileDialogAddition& addition = {});
+
 // The filter as Qt name filters, "description (pattern pattern)".
 QStringList nameFiltersOf(const QString& filter);

@@ -1,0 +1,84 @@
+#include "CardFields.h"
+#include "CardsAsCsv.h"
+#include "CardsFromCsv.h"
+#include "Catalogue.h"
+#include "CatalogueLoad.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string csvOf(const CardList& cards, CsvEncoding encoding, bool withByteOrderMark = true) {
+    std::string csv;
+    writeCardsAsCsv(cards, encoding, withByteOrderMark,
+                    [&csv](std::string_view piece) { csv += piece; });
+    return csv;
+}
+
+Catalogue fixture(const char* name) {
+    Catalogue catalogue;
+    const LoadResult result =
+        loadCatalogue(std::string(VARDEL_FIXTURES_DIR) + "/" + name, catalogue);
+    EXPECT_EQ(result.outcome, LoadOutcome::Read) << name;
+    return catalogue;
+}
+
+struct RoundTrip {
+    const char* fixture;
+    CsvEncoding encoding;
+};
+
+class CsvRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+// The serial number is the catalogue's to give, so an import numbers its
+// cards afresh; every other text comes back byte for byte.
+TEST_P(CsvRoundTrip, EveryTextComesBackByteForByte) {
+    const Catalogue original = fixture(GetParam().fixture);
+    const std::string csv = csvOf(original.cardList, GetParam().encoding);
+    const CardsFromCsv read = readCardsFromCsv(csv);
+    EXPECT_EQ(read.encoding, GetParam().encoding);
+    EXPECT_TRUE(read.headingRow);
+    EXPECT_TRUE(read.problems.empty()) << describe(read.problems.front()).toStdString();
+    ASSERT_EQ(read.cards.size(), std::size_t(original.cardList.count()));
+
+    Catalogue imported;
+    imported.appendCards(read.cards);
+    for (int i = 0; i < original.cardList.count(); ++i)
+        for (const CardField& field : cardFields) {
+            if (field.member == &TCard::Number)
+                continue;
+            EXPECT_EQ(*imported.cardList.item(i).*field.member,
+                      *original.cardList.item(i).*field.member)
+                << "card " << i << ", field " << field.filePosition;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CsvRoundTrip,
+                         ::testing::Values(RoundTrip{"sample.vrd", CsvEncoding::utf8},
+                                           RoundTrip{"sample.vrd", CsvEncoding::shiftJis},
+                                           RoundTrip{"empty.vrd", CsvEncoding::utf8},
+                                           RoundTrip{"empty.vrd", CsvEncoding::shiftJis}));
+
+TEST(CardsAsCsv, UtfEightOpensWithTheMarkAndTheHeadingsInJapanese) {
+    const Catalogue sample = fixture("sample.vrd");
+    const std::string csv = csvOf(sample.cardList, CsvEncoding::utf8);
+    EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBF品名,通し番号,識別番号,種別,季節,保管場所,"
+                                "ステータス,入手方法,ブランド,素材,ランク,価格,"
+                                "クリーニング代,分類１,分類２,メモ,入手時期,画像ファイル,"
+                                "予備１,予備２,予備３,予備４,予備５\r\n"));
+    EXPECT_FALSE(csvOf(sample.cardList, CsvEncoding::utf8, false).starts_with("\xEF\xBB\xBF"));
+    EXPECT_TRUE(csvOf(sample.cardList, CsvEncoding::shiftJis)
+                    .starts_with("\x95\x69\x96\xbc,\x92\xca\x82\xb5\x94\xd4\x8d\x86,"));
+}
+
+TEST(CardsAsCsv, AMemoKeepsItsLineBreaksInsideQuotes) {
+    Catalogue catalogue;
+    catalogue.addNewCard();
+    catalogue.cardList.item(0)->Memo = "one\r\ntwo, \"three\"";
+    const std::string csv = csvOf(catalogue.cardList, CsvEncoding::shiftJis);
+    EXPECT_NE(csv.find(",\"one\r\ntwo, \"\"three\"\"\","), std::string::npos) << csv;
+}
+
+} // namespace

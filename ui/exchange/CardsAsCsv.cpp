@@ -1,0 +1,57 @@
+#include "CardsAsCsv.h"
+
+#include "CardFields.h"
+#include "Cp932.h"
+#include "CsvRecords.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Large enough that a million cards take few calls of the sink.
+constexpr std::size_t pieceSize = 1 << 20;
+
+bool isAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+void appendField(std::string& row, std::string_view bytes, CsvEncoding encoding) {
+    if (encoding == CsvEncoding::shiftJis || isAscii(bytes)) {
+        appendCsvField(row, bytes);
+        return;
+    }
+    const QByteArray utf8 = fromCp932(bytes).toUtf8();
+    appendCsvField(row, std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+template <typename TextOf> void appendRow(std::string& out, CsvEncoding encoding, TextOf textOf) {
+    for (std::size_t i = 0; i < cardFields.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendField(out, textOf(cardFields[i]), encoding);
+    }
+    out += "\r\n";
+}
+
+} // namespace
+
+void writeCardsAsCsv(const CardList& cards, CsvEncoding encoding, bool withByteOrderMark,
+                     const std::function<void(std::string_view)>& sink) {
+    std::string out;
+    out.reserve(pieceSize + pieceSize / 4);
+    if (encoding == CsvEncoding::utf8 && withByteOrderMark)
+        out += utf8ByteOrderMark;
+    appendRow(out, encoding, [](const CardField& field) { return field.heading; });
+    for (const CardRef& card : cards) {
+        appendRow(out, encoding,
+                  [&card](const CardField& field) { return (*card.*field.member).view(); });
+        if (out.size() >= pieceSize) {
+            sink(out);
+            out.clear();
+        }
+    }
+    if (!out.empty())
+        sink(out);
+}

@@ -1,0 +1,34 @@
+#include "CsvFiles.h"
+
+#include "CardsAsCsv.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+std::optional<QString> saveCardsAsCsv(const QString& path, const CardList& cards,
+                                      CsvEncoding encoding) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    writeCardsAsCsv(cards, encoding, true, [&file](std::string_view piece) {
+        file.write(piece.data(), static_cast<qint64>(piece.size()));
+    });
+    // A failed write leaves the save file in error, and commit then keeps
+    // the old file.
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+ReadCsvFile readCsvFile(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return {{}, QStringLiteral("ファイルが見つからないか、通常のファイルではありません")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, file.errorString()};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {{}, file.errorString()};
+    return {std::move(bytes), std::nullopt};
+}

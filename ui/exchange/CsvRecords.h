@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Comma-separated records as RFC 4180 writes them: fields holding a comma, a
+// quote or a line break are quoted, quotes doubled. Works on bytes: in UTF-8
+// and in Shift-JIS alike no byte of a character other than the delimiters
+// themselves equals a comma, a quote, CR or LF.
+
+// Appends the field to out, quoted when it must be.
+void appendCsvField(std::string& out, std::string_view field);
+
+struct CsvRecord {
+    int line = 0; // the line the record starts on, from 1
+    std::vector<std::string> fields;
+    // Set when the record breaks the quoting rules: a quoted field that never
+    // closes, or bytes after its closing quote.
+    bool malformed = false;
+};
+
+// The records of the text, reading CR LF, LF and a lone CR as line ends
+// outside quotes and keeping every byte inside them. Empty lines hold no
+// record.
+std::vector<CsvRecord> readCsvRecords(std::string_view text);
