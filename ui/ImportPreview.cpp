@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -54,14 +55,14 @@ ImportPreview::ImportPreview(const CardsFromCsv& read, const QString& fileName, 
 
     firstCards_ = new QTableWidget(this);
     fillFirstCards(read);
-    layout->addWidget(firstCards_, 1);
+    layout->addWidget(firstCards_, 3);
 
     problemsHeading_ = new QLabel(this);
     problems_ = new QPlainTextEdit(this);
     problems_->setReadOnly(true);
     fillProblems(read);
     layout->addWidget(problemsHeading_);
-    layout->addWidget(problems_);
+    layout->addWidget(problems_, 1);
 
     auto* buttons = new QDialogButtonBox(this);
     addButton_ = buttons->addButton(tr("追加する(&A)"), QDialogButtonBox::AcceptRole);
@@ -90,6 +91,11 @@ void ImportPreview::fillFirstCards(const CardsFromCsv& read) {
             firstCards_->setItem(row, column, new QTableWidgetItem(cellText(card.*field.member)));
         }
     firstCards_->resizeColumnsToContents();
+    // Every card shown without scrolling down.
+    const int rowsHeight = firstCards_->verticalHeader()->defaultSectionSize() * rows;
+    firstCards_->setMinimumHeight(
+        firstCards_->horizontalHeader()->sizeHint().height() + rowsHeight +
+        firstCards_->horizontalScrollBar()->sizeHint().height() + 2 * firstCards_->frameWidth());
 }
 
 void ImportPreview::fillProblems(const CardsFromCsv& read) {
