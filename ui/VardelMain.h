@@ -118,6 +118,7 @@ public:
     void submenuRankClick();
     void submenuSortPlaceClick();
     void submenuSortBrandClick();
+    void Statistics1Click();
 
     // Help menu
     void Contents1Click();
@@ -219,6 +220,7 @@ private:
     control(QAction, submenuRank)                                                               \
     control(QAction, submenuSortPlace)                                                          \
     control(QAction, submenuSortBrand)                                                          \
+    control(QAction, Statistics1)                                                               \
     control(QAction, Contents1)                                                                 \
     control(QAction, About1)                                                                    \
     control(QMenu, PopupMenu1)                                                                  \
