@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -32,6 +34,11 @@ StatisticsChart::StatisticsChart(const QString& heading, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* copy = new QAction(tr("図としてコピー(&C)"), this);
     copy->setObjectName(QStringLiteral("copyChartAsPicture"));
+    // The keys reach the chart too: Tab gives it the focus, then Ctrl+C or
+    // the menu key.
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    setFocusPolicy(Qt::StrongFocus);
     connect(copy, &QAction::triggered, this, &StatisticsChart::copyAsPicture);
     addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -70,6 +77,11 @@ QSize StatisticsChart::minimumSizeHint() const {
 void StatisticsChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintChart(painter, rect());
+    if (!hasFocus())
+        return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 StatisticsChart::Measures StatisticsChart::measures() const {

@@ -190,6 +190,22 @@ TEST_F(Statistics, ACopiedChartIsAPictureOnTheClipboard) {
     EXPECT_FALSE(copied.allGray()) << "the bars are drawn in colour";
 }
 
+TEST_F(Statistics, CtrlCCopiesTheChartThatHasTheFocus) {
+    openWith(wardrobe);
+    QWidget* statistics = showStatistics();
+    QGuiApplication::clipboard()->clear();
+    // The window manager of the test platform takes a moment to hand over.
+    ASSERT_TRUE(QTest::qWaitFor([statistics] { return statistics->isActiveWindow(); }));
+    auto* chart = control<StatisticsChart>(*window_, "rankChart");
+    chart->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(chart->hasFocus());
+
+    QTest::keyClick(chart, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), chart->size() * chart->devicePixelRatio());
+}
+
 TEST_F(Statistics, ClosesWithTheMainWindow) {
     openWith(wardrobe);
     QWidget* statistics = showStatistics();
