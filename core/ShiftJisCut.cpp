@@ -1,21 +1,12 @@
 #include "ShiftJisCut.h"
 
-#include <cstdint>
-
-namespace {
-bool isLeadByte(char c) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc);
-}
-} // namespace
-
 std::string_view cutAtWholeCharacter(std::string_view text, std::size_t limit) {
     if (text.size() <= limit)
         return text;
     // A trail byte may look like a lead byte, so characters are found from the start.
     std::size_t kept = 0;
     while (kept < limit) {
-        const std::size_t width = isLeadByte(text[kept]) ? 2 : 1;
+        const std::size_t width = isShiftJisLeadByte(text[kept]) ? 2 : 1;
         if (kept + width > limit)
             break;
         kept += width;

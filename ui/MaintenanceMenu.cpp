@@ -4,6 +4,7 @@
 #include "MessageRequest.h"
 #include "MsgTool.h"
 #include "Sorting.h"
+#include "StatisticsWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,6 +21,8 @@ void TForm1::buildMaintenanceMenu() {
     submenuRank = menuItem(Reorder, tr("ランク"), true);
     submenuSortPlace = menuItem(Reorder, tr("保管場所"), true);
     submenuSortBrand = menuItem(Reorder, tr("ブランド"), true);
+    Maintain->addSeparator();
+    Statistics1 = menuItem(Maintain, tr("集計(&S)..."), true);
 
     connect(Maintain, &QMenu::aboutToShow, this, &TForm1::MaintainClick);
     connect(RefreshNumber, &QAction::triggered, this, &TForm1::RefreshNumberClick);
@@ -29,6 +32,7 @@ void TForm1::buildMaintenanceMenu() {
     connect(submenuRank, &QAction::triggered, this, &TForm1::submenuRankClick);
     connect(submenuSortPlace, &QAction::triggered, this, &TForm1::submenuSortPlaceClick);
     connect(submenuSortBrand, &QAction::triggered, this, &TForm1::submenuSortBrandClick);
+    connect(Statistics1, &QAction::triggered, this, &TForm1::Statistics1Click);
 }
 
 // Renumbering makes the view the catalogue, so it is offered only while the
@@ -76,6 +80,16 @@ void TForm1::submenuSortPlaceClick() {
 
 void TForm1::submenuSortBrandClick() {
     reorderViewBy(selector::brand);
+}
+
+// The statistics count the cards as the user left them, edits in progress
+// included. One window serves the whole run and is counted afresh each time.
+void TForm1::Statistics1Click() {
+    beginMaintenance();
+    auto* statistics = findChild<StatisticsWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!statistics)
+        statistics = new StatisticsWindow(this);
+    statistics->showStatisticsOf(state_.dispList);
 }
 
 // The view takes the row order of the table column that offers the field's

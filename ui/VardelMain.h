@@ -120,6 +120,7 @@ public:
     void submenuRankClick();
     void submenuSortPlaceClick();
     void submenuSortBrandClick();
+    void Statistics1Click();
 
     // Help menu
     void Contents1Click();
@@ -221,6 +222,7 @@ private:
     control(QAction, submenuRank)                                                               \
     control(QAction, submenuSortPlace)                                                          \
     control(QAction, submenuSortBrand)                                                          \
+    control(QAction, Statistics1)                                                               \
     control(QAction, Contents1)                                                                 \
     control(QAction, About1)                                                                    \
     control(QMenu, PopupMenu1)                                                                  \
