@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libjpeg62-turbo-dev libemf2svg-dev libwmf-dev
   fonts-ipafont-gothic fonts-urw-base35
-  xvfb xauth openbox x11-utils imagemagick xdotool
+  xvfb xauth openbox x11-utils imagemagick xdotool poppler-utils
   desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev librsvg2-bin
   clang libclang-rt-14-dev
 )

@@ -41,12 +41,14 @@ void TForm1::buildFileMenu() {
     Save1 = menuItem(File1, tr("上書き保存(&S)"), true);
     SaveAs1 = menuItem(File1, tr("名前をつけて保存(&A)..."), true);
     buildCsvCommands();
+    mnuExportPdf = menuItem(File1, tr("一覧を PDF に書き出す(&P)..."), true);
     File1->addSeparator();
     Exit1 = menuItem(File1, tr("終了(&X)"), true);
     connect(New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
     connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
     connect(SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
+    connect(mnuExportPdf, &QAction::triggered, this, &TForm1::mnuExportPdfClick);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
 }
 

@@ -104,6 +104,8 @@ public:
     void makeNew();
     // Reads the file in place of the catalogue held, as Open reads the file chosen.
     void openCatalogueFile(const std::string& path);
+    // Writes the cards on view as a printable inventory, to a file the user chooses.
+    void mnuExportPdfClick();
 
     // Edit menu
     void Edit1Click();
@@ -211,6 +213,7 @@ private:
     control(QAction, Open1)                                                                     \
     control(QAction, Save1)                                                                     \
     control(QAction, SaveAs1)                                                                   \
+    control(QAction, mnuExportPdf)                                                              \
     control(QAction, Exit1)                                                                     \
     control(QAction, mnuCut)                                                                    \
     control(QAction, mnuCopy)                                                                   \

@@ -1,0 +1,12 @@
+#include "CardThumbnail.h"
+
+#include "PictureLoader.h"
+
+QImage cardThumbnail(const QString& imageFile, QSize box) {
+    if (imageFile.isEmpty() || box.isEmpty())
+        return {};
+    const PictureLoad load = loadPicture(imageFile, box);
+    if (!load.ok() || load.image.isNull())
+        return {};
+    return load.image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
