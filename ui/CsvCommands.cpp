@@ -2,14 +2,11 @@
 
 #include "CsvFiles.h"
 #include "ErrorBox.h"
+#include "ExportFiles.h"
 #include "FileDialogs.h"
 #include "ImportPreview.h"
 #include "MenuItems.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -18,32 +15,8 @@ namespace {
 const QString exportFilter =
     QStringLiteral("CSV（UTF-8、表計算ソフト向け）|*.csv|CSV（Shift-JIS）|*.csv");
 constexpr int shiftJisFilterIndex = 2;
+const QString csvExtension = QStringLiteral("csv");
 const QString importFilter = QStringLiteral("CSV ファイル|*.csv|すべてのファイル|*.*");
-
-// Unlike the catalogue's own Save As, a CSV export asks before it writes
-// over a file, and names the file .csv when the user gave no extension.
-void askBeforeOverwriting(QFileDialog& dialog) {
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-}
-
-QString withCsvSuffix(const QString& path) {
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".csv") : path;
-}
-
-// The data file's name with .csv, in its folder.
-QString csvNameBeside(const std::string& dataFile) {
-    const QFileInfo data(QFile::decodeName(QByteArray::fromStdString(dataFile)));
-    return data.dir().filePath(data.completeBaseName() + QStringLiteral(".csv"));
-}
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -62,13 +35,14 @@ void TForm1::ExportCsv1Click() {
     storeBackIfCardPageActive();
     const std::optional<FileChoice> choice =
         chooseFileToSave(this, tr("CSV 形式で書き出す"), exportFilter, csvFilterIndex_,
-                         csvNameBeside(state_.dataFileName), askBeforeOverwriting);
+                         nameBesideDataFile(state_.dataFileName, csvExtension),
+                         askingBeforeOverwriting(csvExtension));
     if (!choice)
         return;
     csvFilterIndex_ = choice->filterIndex;
     const CsvEncoding encoding =
         choice->filterIndex == shiftJisFilterIndex ? CsvEncoding::shiftJis : CsvEncoding::utf8;
-    const QString path = withCsvSuffix(choice->fileName);
+    const QString path = withExtension(choice->fileName, csvExtension);
     std::optional<QString> error;
     {
         const WaitCursor waiting;
@@ -80,8 +54,9 @@ void TForm1::ExportCsv1Click() {
 
 void TForm1::ImportCsv1Click() {
     storeBackIfCardPageActive();
-    const std::optional<QString> chosen = openFileDialog(this, tr("CSV から読み込む"), importFilter,
-                                                         1, csvNameBeside(state_.dataFileName));
+    const std::optional<QString> chosen =
+        openFileDialog(this, tr("CSV から読み込む"), importFilter, 1,
+                       nameBesideDataFile(state_.dataFileName, csvExtension));
     if (!chosen)
         return;
     const ReadCsvFile file = readCsvFile(*chosen);

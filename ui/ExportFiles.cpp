@@ -1,0 +1,31 @@
+#include "ExportFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+QString nameBesideDataFile(const std::string& dataFile, const QString& extension) {
+    const QFileInfo data(QFile::decodeName(QByteArray::fromStdString(dataFile)));
+    return data.dir().filePath(data.completeBaseName() + u'.' + extension);
+}
+
+QString withExtension(const QString& chosen, const QString& extension) {
+    return QFileInfo(chosen).suffix().isEmpty() ? chosen + u'.' + extension : chosen;
+}
+
+FileDialogAddition askingBeforeOverwriting(const QString& extension) {
+    return [extension](QFileDialog& dialog) {
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+        dialog.setDefaultSuffix(extension);
+    };
+}
+
+WaitCursor::WaitCursor() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+    QGuiApplication::restoreOverrideCursor();
+}
