@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -106,6 +107,9 @@ StatisticsWindow::StatisticsWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
     auto* close = new QPushButton(tr("閉じる"));
     close->setObjectName(QStringLiteral("statisticsClose"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Esc closes it, as it closes a dialog.
+    auto* escape = new QShortcut(QKeySequence::Cancel, this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto* column = new QVBoxLayout(this);
     column->addWidget(scroll_, 1);
     column->addWidget(close, 0, Qt::AlignRight);

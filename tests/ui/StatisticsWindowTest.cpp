@@ -213,4 +213,13 @@ TEST_F(Statistics, ClosesWithTheMainWindow) {
     EXPECT_FALSE(statistics->isVisible());
 }
 
+TEST_F(Statistics, EscClosesIt) {
+    openWith(wardrobe);
+    QWidget* statistics = showStatistics();
+    ASSERT_TRUE(QTest::qWaitFor([statistics] { return statistics->isActiveWindow(); }));
+    QTest::keyClick(statistics, Qt::Key_Escape);
+    EXPECT_FALSE(statistics->isVisible());
+    EXPECT_TRUE(window_->isVisible());
+}
+
 } // namespace
