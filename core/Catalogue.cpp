@@ -58,18 +58,15 @@ int Catalogue::copyCardOnView(int sourceIndex) {
     return dispList.count() - 1;
 }
 
-int Catalogue::appendCards(std::vector<TCard> cards) {
+int Catalogue::appendCards(const std::vector<CardRef>& cards) {
     const int first = cardList.count();
     letGoOfSharedView(cardList, dispList);
     cardList.reserve(static_cast<std::size_t>(first) + cards.size());
-    for (TCard& card : cards) {
+    for (const CardRef& card : cards) {
         const bool counted = idCodes_.describes(cardList);
-        newCard(cardList);
-        TCard& added = *cardList.item(cardList.count() - 1);
-        CardText number = std::move(added.Number);
-        added = std::move(card);
-        added.Number = std::move(number);
-        idCodes_.cardAdded(counted, cardList, added.ID);
+        cardList.append(card);
+        card->Number = std::to_string(cardList.count());
+        idCodes_.cardAdded(counted, cardList, card->ID);
     }
     showAll();
     return first;

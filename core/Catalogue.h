@@ -43,7 +43,7 @@ public:
     // The cards at the end of the catalogue, numbered with fresh serial
     // numbers whatever their own say, and every card on view; returns the
     // view index of the first of them.
-    int appendCards(std::vector<TCard> cards);
+    int appendCards(const std::vector<CardRef>& cards);
 
     // Removes the card at currentIndex of the view from both lists.
     void deleteCardOnView();

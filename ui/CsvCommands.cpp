@@ -18,6 +18,22 @@ constexpr int shiftJisFilterIndex = 2;
 const QString csvExtension = QStringLiteral("csv");
 const QString importFilter = QStringLiteral("CSV ファイル|*.csv|すべてのファイル|*.*");
 
+// The cards of the file, or nothing when it could not be read, which the
+// error box has told.
+std::optional<CardsFromCsv> readCardsWaiting(const QString& path) {
+    std::optional<QString> error;
+    {
+        const WaitCursor waiting;
+        const ReadCsvFile file = readCsvFile(path);
+        if (!file.error)
+            return readCardsFromCsv(std::string_view(file.bytes.constData(),
+                                                     static_cast<std::size_t>(file.bytes.size())));
+        error = file.error;
+    }
+    showErrorBox(QObject::tr("%1 を読み込めませんでした：%2").arg(path, *error));
+    return std::nullopt;
+}
+
 } // namespace
 
 void TForm1::buildCsvCommands() {
@@ -59,16 +75,17 @@ void TForm1::ImportCsv1Click() {
                        nameBesideDataFile(state_.dataFileName, csvExtension));
     if (!chosen)
         return;
-    const ReadCsvFile file = readCsvFile(*chosen);
-    if (file.error) {
-        showErrorBox(tr("%1 を読み込めませんでした：%2").arg(*chosen, *file.error));
+    std::optional<CardsFromCsv> read = readCardsWaiting(*chosen);
+    if (!read)
         return;
-    }
-    CardsFromCsv read = readCardsFromCsv(
-        std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
-    ImportPreview preview(read, QFileInfo(*chosen).fileName(), this);
-    if (!preview.ask() || read.cards.empty())
+    ImportPreview preview(*read, QFileInfo(*chosen).fileName(), this);
+    if (!preview.ask() || read->cards.empty())
         return;
     endQuickSearch();
-    dispMain(state_.appendCards(std::move(read.cards)));
+    int firstAdded = 0;
+    {
+        const WaitCursor waiting;
+        firstAdded = state_.appendCards(read->cards);
+    }
+    dispMain(firstAdded);
 }

@@ -87,7 +87,7 @@ void ImportPreview::fillFirstCards(const CardsFromCsv& read) {
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < cardFieldCount; ++column) {
             const CardField& field = cardFields[static_cast<std::size_t>(column)];
-            const TCard& card = read.cards[static_cast<std::size_t>(row)];
+            const TCard& card = *read.cards[static_cast<std::size_t>(row)];
             firstCards_->setItem(row, column, new QTableWidgetItem(cellText(card.*field.member)));
         }
     firstCards_->resizeColumnsToContents();

@@ -126,12 +126,11 @@ TEST_F(CatalogueTest, CopyTakesTheTextsButNotNumbersPictureOrReservedTexts) {
 
 TEST_F(CatalogueTest, AppendedCardsTakeFreshSerialNumbersAndEveryCardComesOnView) {
     catalogue.selectDisplay(false, "B");
-    std::vector<TCard> cards(2);
-    cards[0].Name = "first";
-    cards[0].Number = "1";
-    cards[1].Name = "second";
-    cards[1].Number = "";
-    EXPECT_EQ(catalogue.appendCards(std::move(cards)), 3);
+    const std::vector<CardRef> cards = {std::make_shared<TCard>(), std::make_shared<TCard>()};
+    cards[0]->Name = "first";
+    cards[0]->Number = "1";
+    cards[1]->Name = "second";
+    EXPECT_EQ(catalogue.appendCards(cards), 3);
     ASSERT_EQ(catalogue.cardList.count(), 5);
     EXPECT_EQ(catalogue.dispList.count(), 5);
     EXPECT_EQ(catalogue.cardList.item(3)->Name, "first");

@@ -149,10 +149,11 @@ TEST_F(IdCodeCountsTest, FollowTheEdgesOfSingleChanges) {
         {"a new card without an ID", [&] { catalogue.addNewCard(); }, "a - 2", "bb - 2"},
         {"two cards of code a appended",
          [&] {
-             std::vector<TCard> cards(2);
-             cards[0].ID = "a - 7";
-             cards[1].ID = "a - 8";
-             catalogue.appendCards(std::move(cards));
+             const std::vector<CardRef> cards = {std::make_shared<TCard>(),
+                                                 std::make_shared<TCard>()};
+             cards[0]->ID = "a - 7";
+             cards[1]->ID = "a - 8";
+             catalogue.appendCards(cards);
          },
          "a - 4", "bb - 2"},
     };

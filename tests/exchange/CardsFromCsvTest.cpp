@@ -22,8 +22,8 @@ std::string row(const std::string& name, const std::string& memo = "") {
 TEST(CardsFromCsv, TheRowHelperMakesTwentyThreeFields) {
     const CardsFromCsv read = readCardsFromCsv(row("x", "m"));
     ASSERT_EQ(read.cards.size(), 1u);
-    EXPECT_EQ(read.cards[0].Name, "x");
-    EXPECT_EQ(read.cards[0].Memo, "m");
+    EXPECT_EQ(read.cards[0]->Name, "x");
+    EXPECT_EQ(read.cards[0]->Memo, "m");
 }
 
 struct BadRow {
@@ -55,10 +55,10 @@ TEST(CardsFromCsv, EachKindOfBadRowIsNamedByItsLineAndLeftOut) {
             << c.what;
         const std::size_t expectedCards = std::string(c.what) == "a quote never closed" ? 1 : 2;
         ASSERT_EQ(read.cards.size(), expectedCards) << c.what;
-        EXPECT_EQ(read.cards[0].Name, cp932FromUtf8("前"));
-        EXPECT_EQ(read.cards[0].Memo, cp932FromUtf8("一\r\n二"));
+        EXPECT_EQ(read.cards[0]->Name, cp932FromUtf8("前"));
+        EXPECT_EQ(read.cards[0]->Memo, cp932FromUtf8("一\r\n二"));
         if (expectedCards == 2) {
-            EXPECT_EQ(read.cards[1].Name, cp932FromUtf8("後")) << c.what;
+            EXPECT_EQ(read.cards[1]->Name, cp932FromUtf8("後")) << c.what;
         }
     }
 }
@@ -67,8 +67,8 @@ TEST(CardsFromCsv, TextsAtTheirFieldsLimitAreTaken) {
     const CardsFromCsv read = readCardsFromCsv(row(std::string(255, 'n'), std::string(4000, 'm')));
     EXPECT_TRUE(read.problems.empty());
     ASSERT_EQ(read.cards.size(), 1u);
-    EXPECT_EQ(read.cards[0].Name.size(), 255u);
-    EXPECT_EQ(read.cards[0].Memo.size(), 4000u);
+    EXPECT_EQ(read.cards[0]->Name.size(), 255u);
+    EXPECT_EQ(read.cards[0]->Memo.size(), 4000u);
 }
 
 struct Detection {
@@ -90,7 +90,7 @@ TEST(CardsFromCsv, TheEncodingIsToldByTheMarkOrByValidity) {
         EXPECT_EQ(read.encoding, c.encoding) << c.what;
         EXPECT_EQ(read.headingRow, c.headingRow) << c.what;
         ASSERT_EQ(read.cards.size(), 1u) << c.what;
-        EXPECT_EQ(read.cards[0].Name, shiftJisName) << c.what;
+        EXPECT_EQ(read.cards[0]->Name, shiftJisName) << c.what;
     }
 }
 

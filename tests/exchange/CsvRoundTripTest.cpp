@@ -3,6 +3,7 @@
 #include "CardsFromCsv.h"
 #include "Catalogue.h"
 #include "CatalogueLoad.h"
+#include "CatalogueSave.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,23 @@ TEST_P(CsvRoundTrip, EveryTextComesBackByteForByte) {
                       *original.cardList.item(i).*field.member)
                 << "card " << i << ", field " << field.filePosition;
         }
+}
+
+// Imported cards lie as cards read from the catalogue file do; saved, they
+// give the file of the same texts, fresh serial numbers included.
+TEST_P(CsvRoundTrip, ImportedCardsAreSavedAsTheyRead) {
+    const Catalogue original = fixture(GetParam().fixture);
+    Catalogue imported;
+    imported.appendCards(readCardsFromCsv(csvOf(original.cardList, GetParam().encoding)).cards);
+    Catalogue byHand;
+    for (const CardRef& card : original.cardList) {
+        byHand.addNewCard();
+        TCard& copy = *byHand.cardList.item(byHand.cardList.count() - 1);
+        for (const CardField& field : cardFields)
+            if (field.member != &TCard::Number)
+                copy.*field.member = (*card.*field.member).str();
+    }
+    EXPECT_EQ(catalogueBytes(imported), catalogueBytes(byHand));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CsvRoundTrip,

@@ -136,6 +136,15 @@ TEST_F(CsvMenu, AFileThatCannotBeWrittenOrReadIsReported) {
     EXPECT_TRUE(messages[0].text.startsWith(
         QString::fromStdString(folder() + "missing.csv を読み込めませんでした：")));
     EXPECT_TRUE(previewSummary_.isEmpty()) << "no preview of a file never read";
+
+    // Sparse: it takes no room on the disk.
+    writeBytes(file("huge.csv"), "");
+    std::filesystem::resize_file(file("huge.csv"), (std::uintmax_t{1} << 30) + 1);
+    importFrom(file("huge.csv"), true);
+    messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("1 GB を超えるファイルは読み込めません")));
+    EXPECT_TRUE(previewSummary_.isEmpty());
 }
 
 } // namespace

@@ -19,7 +19,7 @@ struct CardsFromCsv {
     // The first row named the 23 fields as the program writes them and so
     // was no card.
     bool headingRow = false;
-    std::vector<TCard> cards; // in the file's order
+    std::vector<CardRef> cards; // in the file's order
     std::vector<CsvProblem> problems;
 };
 

@@ -21,9 +21,18 @@ std::optional<QString> saveCardsAsCsv(const QString& path, const CardList& cards
     return std::nullopt;
 }
 
+namespace {
+// Far more than a million cards take; a larger file is not one of ours, and
+// reading it whole could take all the memory there is.
+constexpr qint64 largestCsvFile = qint64{1} << 30;
+} // namespace
+
 ReadCsvFile readCsvFile(const QString& path) {
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!info.isFile())
         return {{}, QStringLiteral("ファイルが見つからないか、通常のファイルではありません")};
+    if (info.size() > largestCsvFile)
+        return {{}, QStringLiteral("1 GB を超えるファイルは読み込めません")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};

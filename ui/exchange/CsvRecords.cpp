@@ -10,99 +10,15 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-// Steps over the line end at `at` (CR LF counts as one), counting it.
-void passLineEnd(std::string_view text, std::size_t& at, int& line) {
-    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-        ++at;
-    ++at;
-    ++line;
+// The line breaks inside a quoted piece, CR LF counting once.
+int lineBreaksIn(std::string_view inside) {
+    int count = 0;
+    for (std::size_t i = 0; i < inside.size(); ++i)
+        if (inside[i] == '\n' ||
+            (inside[i] == '\r' && (i + 1 == inside.size() || inside[i + 1] != '\n')))
+            ++count;
+    return count;
 }
-
-class RecordReader {
-public:
-    explicit RecordReader(std::string_view text) : text_(text) {}
-
-    std::vector<CsvRecord> readAll() {
-        std::vector<CsvRecord> records;
-        while (at_ < text_.size()) {
-            if (isLineEnd(text_[at_])) {
-                passLineEnd(text_, at_, line_);
-                continue;
-            }
-            records.push_back(readRecord());
-        }
-        return records;
-    }
-
-private:
-    CsvRecord readRecord() {
-        CsvRecord record;
-        record.line = line_;
-        for (;;) {
-            record.fields.push_back(readField(record));
-            if (at_ >= text_.size())
-                return record;
-            if (text_[at_] == ',') {
-                ++at_;
-                continue;
-            }
-            passLineEnd(text_, at_, line_);
-            return record;
-        }
-    }
-
-    std::string readField(CsvRecord& record) {
-        if (at_ < text_.size() && text_[at_] == '"')
-            return readQuotedField(record);
-        const std::size_t start = at_;
-        while (at_ < text_.size() && text_[at_] != ',' && !isLineEnd(text_[at_]))
-            ++at_;
-        return std::string(text_.substr(start, at_ - start));
-    }
-
-    std::string readQuotedField(CsvRecord& record) {
-        std::string field;
-        ++at_;
-        for (;;) {
-            const std::size_t quote = text_.find('"', at_);
-            const std::string_view inside = text_.substr(at_, quote - at_);
-            for (char c : inside)
-                line_ += c == '\n' ? 1 : 0;
-            line_ += countLoneCarriageReturns(inside);
-            field += inside;
-            if (quote == std::string_view::npos) {
-                at_ = text_.size();
-                record.malformed = true;
-                return field;
-            }
-            at_ = quote + 1;
-            if (at_ < text_.size() && text_[at_] == '"') {
-                field += '"';
-                ++at_;
-                continue;
-            }
-            break;
-        }
-        if (at_ < text_.size() && text_[at_] != ',' && !isLineEnd(text_[at_])) {
-            record.malformed = true;
-            while (at_ < text_.size() && text_[at_] != ',' && !isLineEnd(text_[at_]))
-                field += text_[at_++];
-        }
-        return field;
-    }
-
-    static int countLoneCarriageReturns(std::string_view inside) {
-        int count = 0;
-        for (std::size_t i = 0; i < inside.size(); ++i)
-            if (inside[i] == '\r' && (i + 1 == inside.size() || inside[i + 1] != '\n'))
-                ++count;
-        return count;
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
-    int line_ = 1;
-};
 
 } // namespace
 
@@ -120,6 +36,83 @@ void appendCsvField(std::string& out, std::string_view field) {
     out += '"';
 }
 
+bool CsvRecordReader::next(CsvRecord& record) {
+    while (at_ < text_.size() && isLineEnd(text_[at_]))
+        passLineEnd();
+    if (at_ >= text_.size())
+        return false;
+    record.line = line_;
+    record.malformed = false;
+    std::size_t count = 0;
+    for (;;) {
+        if (count == record.fields.size())
+            record.fields.emplace_back();
+        std::string& field = record.fields[count++];
+        field.clear();
+        readField(field, record);
+        if (at_ < text_.size() && text_[at_] == ',') {
+            ++at_;
+            continue;
+        }
+        if (at_ < text_.size())
+            passLineEnd();
+        record.fields.resize(count);
+        return true;
+    }
+}
+
+void CsvRecordReader::readField(std::string& field, CsvRecord& record) {
+    if (at_ < text_.size() && text_[at_] == '"') {
+        readQuotedField(field, record);
+        return;
+    }
+    const std::size_t end = text_.find_first_of(",\r\n", at_);
+    const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
+    field.append(text_.substr(at_, stop - at_));
+    at_ = stop;
+}
+
+void CsvRecordReader::readQuotedField(std::string& field, CsvRecord& record) {
+    ++at_;
+    for (;;) {
+        const std::size_t quote = text_.find('"', at_);
+        const std::string_view inside = text_.substr(at_, quote - at_);
+        line_ += lineBreaksIn(inside);
+        field.append(inside);
+        if (quote == std::string_view::npos) {
+            at_ = text_.size();
+            record.malformed = true;
+            return;
+        }
+        at_ = quote + 1;
+        if (at_ < text_.size() && text_[at_] == '"') {
+            field += '"';
+            ++at_;
+            continue;
+        }
+        break;
+    }
+    // Bytes after the closing quote break the rules; they are kept with the
+    // field so that the record still ends where its line does.
+    while (at_ < text_.size() && text_[at_] != ',' && !isLineEnd(text_[at_])) {
+        record.malformed = true;
+        field += text_[at_++];
+    }
+}
+
+// Steps over the line end at the reading place, CR LF counting once.
+void CsvRecordReader::passLineEnd() {
+    if (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n')
+        ++at_;
+    ++at_;
+    ++line_;
+}
+
 std::vector<CsvRecord> readCsvRecords(std::string_view text) {
-    return RecordReader(text).readAll();
+    std::vector<CsvRecord> records;
+    CsvRecordReader reader(text);
+    CsvRecord record;
+    while (reader.next(record))
+        records.push_back(record);
+    return records;
 }

@@ -20,7 +20,26 @@ struct CsvRecord {
     bool malformed = false;
 };
 
-// The records of the text, reading CR LF, LF and a lone CR as line ends
-// outside quotes and keeping every byte inside them. Empty lines hold no
-// record.
+// Reads the records of the text one by one, taking CR LF, LF and a lone CR
+// as line ends outside quotes and keeping every byte inside them. Empty
+// lines hold no record.
+class CsvRecordReader {
+public:
+    explicit CsvRecordReader(std::string_view text) : text_(text) {}
+
+    // The next record into the one given, whose storage it reuses, so that a
+    // file of a million rows costs no allocation per field; false at the end.
+    bool next(CsvRecord& record);
+
+private:
+    void readField(std::string& field, CsvRecord& record);
+    void readQuotedField(std::string& field, CsvRecord& record);
+    void passLineEnd();
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+};
+
+// Every record of the text at once.
 std::vector<CsvRecord> readCsvRecords(std::string_view text);
