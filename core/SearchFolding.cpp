@@ -1,5 +1,7 @@
 #include "SearchFolding.h"
 
+#include "ShiftJisCut.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -7,10 +9,6 @@
 namespace {
 constexpr char16_t voicedMark = 0x814A;     // ゛
 constexpr char16_t semiVoicedMark = 0x814B; // ゜
-
-bool isLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
 
 // The full-width forms of the half-width characters 0xA1 to 0xDF: 。「」、・
 // ヲァィゥェォャュョッー, the kana from ア to ン, then the voicing marks.
@@ -110,7 +108,7 @@ char16_t* foldInto(char16_t* unit, std::string_view cp932) {
     const auto& table = foldTable();
     for (std::size_t at = 0; at < cp932.size(); ++at) {
         const auto byte = static_cast<unsigned char>(cp932[at]);
-        if (!isLeadByte(byte) || at + 1 == cp932.size()) {
+        if (!isShiftJisLeadByte(cp932[at]) || at + 1 == cp932.size()) {
             const FoldedUnits units = table[byte];
             *unit++ = units.first;
             if (units.second != 0)

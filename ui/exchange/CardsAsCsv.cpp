@@ -4,7 +4,6 @@
 #include "Cp932.h"
 #include "CsvRecords.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -12,13 +11,8 @@ namespace {
 // Large enough that a million cards take few calls of the sink.
 constexpr std::size_t pieceSize = 1 << 20;
 
-bool isAscii(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 void appendField(std::string& row, std::string_view bytes, CsvEncoding encoding) {
-    if (encoding == CsvEncoding::shiftJis || isAscii(bytes)) {
+    if (encoding == CsvEncoding::shiftJis || isPlainAscii(bytes)) {
         appendCsvField(row, bytes);
         return;
     }

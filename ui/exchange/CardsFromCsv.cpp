@@ -6,7 +6,6 @@
 #include "Cp932.h"
 #include "CsvRecords.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -14,17 +13,12 @@
 
 namespace {
 
-bool isAscii(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The field's Shift-JIS bytes: the bytes themselves when they need no
 // conversion, else converted into the room given; nothing when Shift-JIS
 // cannot hold the text.
 std::optional<std::string_view> asCp932(const std::string& field, CsvEncoding encoding,
                                         std::string& room) {
-    if (encoding == CsvEncoding::shiftJis || isAscii(field))
+    if (encoding == CsvEncoding::shiftJis || isPlainAscii(field))
         return field;
     std::optional<std::string> converted =
         toCp932(QString::fromUtf8(field.data(), qsizetype(field.size())));
