@@ -180,8 +180,13 @@ TEST_F(Accessibility, AFixedChoiceListOffersOnlyItsItems) {
 }
 
 TEST_F(Accessibility, AMessageBoxReadsItsTextAndButtons) {
-    MessageDialog box({QStringLiteral("確認"), QStringLiteral("削除しますか？"),
-                       MsgType::confirmation, MsgButton::ok | MsgButton::cancel, -1, -1});
+    MessageDialog box({QStringLiteral("確認"),
+                       QStringLiteral("削除しますか？"),
+                       MsgType::confirmation,
+                       MsgButton::ok | MsgButton::cancel,
+                       -1,
+                       -1,
+                       {}});
     const QStringList texts = textsBelow(QAccessible::queryAccessibleInterface(&box));
     EXPECT_TRUE(texts.contains(QStringLiteral("削除しますか？")));
     EXPECT_TRUE(texts.contains(QStringLiteral("OK")));

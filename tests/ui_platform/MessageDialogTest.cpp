@@ -19,7 +19,7 @@
 namespace {
 
 MessageRequest requestFor(MsgButtons buttons, MsgType type = MsgType::confirmation) {
-    return {messageTitle(type), QStringLiteral("本当に削除しますか？"), type, buttons, 100, 50};
+    return {messageTitle(type), QStringLiteral("本当に削除しますか？"), type, buttons, 100, 50, {}};
 }
 
 // The dialog's buttons from left to right.
@@ -105,6 +105,28 @@ TEST(MessageDialog, EachButtonAnswersItsOwnValue) {
         answers.push_back(dialog.result());
     }
     EXPECT_EQ(answers, (std::vector<int>{mrYes, mrNo, mrOk, mrCancel}));
+}
+
+// A box whose answers need words of their own says them on its buttons, keeps
+// the usual caption where it has none, and Enter presses the chosen default.
+TEST(MessageDialog, ButtonsSayTheirOwnWordsAndEnterPressesTheChosenDefault) {
+    MessageRequest request =
+        requestFor(MsgButton::yes | MsgButton::no | MsgButton::ok | MsgButton::cancel);
+    request.words = {.yes = QStringLiteral("保存する(&S)"),
+                     .no = QStringLiteral("置き換える(&R)"),
+                     .ok = QStringLiteral("保存しない(&D)"),
+                     .cancel = {},
+                     .defaultButton = MsgButton::yes};
+    MessageDialog dialog(request);
+    showActive(dialog);
+    QStringList captions;
+    for (const QPushButton* button : buttonsOf(dialog))
+        captions << button->text();
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("保存する(&S)"), QStringLiteral("置き換える(&R)"),
+                           QStringLiteral("保存しない(&D)"), QStringLiteral("キャンセル")}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), mrYes);
 }
 
 TEST(MessageDialog, AccessKeysPressTheirButtonWithOrWithoutAlt) {

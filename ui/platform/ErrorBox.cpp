@@ -6,8 +6,13 @@
 #include <QFileInfo>
 
 void showErrorBox(const QString& message) {
-    showMessageBox({errorBoxTitle(QCoreApplication::applicationFilePath()), errorBoxText(message),
-                    MsgType::error, MsgButton::ok, -1, -1});
+    showMessageBox({errorBoxTitle(QCoreApplication::applicationFilePath()),
+                    errorBoxText(message),
+                    MsgType::error,
+                    MsgButton::ok,
+                    -1,
+                    -1,
+                    {}});
 }
 
 QString errorBoxTitle(const QString& programPath) {

@@ -42,8 +42,29 @@ QStyle::StandardPixmap iconOf(MsgType type) {
     return QStyle::SP_MessageBoxInformation;
 }
 
-MsgButton defaultButtonOf(MsgButtons buttons) {
+MsgButton defaultButtonOf(MsgButtons buttons, const ButtonWords& words) {
+    if (words.defaultButton)
+        return *words.defaultButton;
     return buttons.testFlag(MsgButton::ok) ? MsgButton::ok : MsgButton::yes;
+}
+
+QString captionOf(const ButtonSpec& spec, const ButtonWords& words) {
+    const QString* own = nullptr;
+    switch (spec.button) {
+    case MsgButton::yes:
+        own = &words.yes;
+        break;
+    case MsgButton::no:
+        own = &words.no;
+        break;
+    case MsgButton::ok:
+        own = &words.ok;
+        break;
+    case MsgButton::cancel:
+        own = &words.cancel;
+        break;
+    }
+    return own->isEmpty() ? QString::fromUtf8(spec.caption) : *own;
 }
 
 std::optional<MsgButton> escapeButtonOf(MsgButtons buttons) {
@@ -69,7 +90,7 @@ MessageDialog::MessageDialog(const MessageRequest& request, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     addText(request);
-    addButtons(request.buttons);
+    addButtons(request.buttons, request.words);
 }
 
 void MessageDialog::reject() {
@@ -120,7 +141,7 @@ void MessageDialog::addText(const MessageRequest& request) {
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
 }
 
-void MessageDialog::addButtons(MsgButtons buttons) {
+void MessageDialog::addButtons(MsgButtons buttons, const ButtonWords& words) {
     auto* row = new QHBoxLayout;
     row->addStretch();
     std::vector<QPushButton*> shown;
@@ -128,10 +149,10 @@ void MessageDialog::addButtons(MsgButtons buttons) {
         if (!buttons.testFlag(spec.button)) {
             continue;
         }
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
+        auto* button = new QPushButton(captionOf(spec, words), this);
         const int result = spec.result;
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
-        if (spec.button == defaultButtonOf(buttons)) {
+        if (spec.button == defaultButtonOf(buttons, words)) {
             button->setDefault(true);
         }
         if (spec.button == escapeButtonOf(buttons)) {

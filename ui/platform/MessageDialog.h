@@ -23,7 +23,7 @@ protected:
 
 private:
     void addText(const MessageRequest& request);
-    void addButtons(MsgButtons buttons);
+    void addButtons(MsgButtons buttons, const ButtonWords& words);
 
     QPoint requestedCorner_;
     QPushButton* escapeButton_ = nullptr;

@@ -17,9 +17,14 @@ QString messageTitle(MsgType type) {
 }
 
 int messageDlgPos(const QString& text, MsgType type, MsgButtons buttons, int x, int y) {
-    return showMessageBox({messageTitle(type), text, type, buttons, x, y});
+    return showMessageBox({messageTitle(type), text, type, buttons, x, y, {}});
 }
 
 int confirmBox(const QString& text, MsgButtons buttons, int x, int y) {
     return messageDlgPos(text, MsgType::confirmation, buttons, x, y);
+}
+
+int choiceBox(const QString& text, MsgButtons buttons, const ButtonWords& words) {
+    const MsgType type = MsgType::confirmation;
+    return showMessageBox({messageTitle(type), text, type, buttons, -1, -1, words});
 }

@@ -12,3 +12,7 @@ int messageDlgPos(const QString& text, MsgType type, MsgButtons buttons, int x, 
 
 // A confirmation box for the window's own questions.
 int confirmBox(const QString& text, MsgButtons buttons, int x, int y);
+
+// A question, centred, whose buttons say in words of their own what each
+// answer does.
+int choiceBox(const QString& text, MsgButtons buttons, const ButtonWords& words);
