@@ -7,6 +7,7 @@
 #include "Records.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -55,6 +56,17 @@ std::string catalogueBytes(const Catalogue& catalogue) {
     writeCatalogue(out, catalogue);
     out.flush();
     return bytes;
+}
+
+std::uint64_t catalogueDigest(const Catalogue& catalogue) {
+    std::uint64_t digest = 0;
+    ByteWriter out([&digest](std::string_view part) {
+        const std::uint64_t partDigest = std::hash<std::string_view>{}(part);
+        digest = (digest ^ partDigest) * 0x100000001b3u + part.size();
+    });
+    writeCatalogue(out, catalogue);
+    out.flush();
+    return digest;
 }
 
 void saveCatalogue(const std::string& path, const Catalogue& catalogue) {

@@ -3,6 +3,7 @@
 #include "ByteWriter.h"
 #include "Catalogue.h"
 
+#include <cstdint>
 #include <string>
 
 // The catalogue file's bytes: version 10, date, flag, both tables, the user
@@ -12,6 +13,10 @@ void writeCatalogue(ByteWriter& out, const Catalogue& catalogue);
 
 // The same bytes in one text.
 std::string catalogueBytes(const Catalogue& catalogue);
+
+// A digest of the bytes a save would write: equal digests mean that nothing
+// changed since the catalogue was last read or written.
+std::uint64_t catalogueDigest(const Catalogue& catalogue);
 
 // Saves the catalogue so that a failed save never destroys the previous file:
 // the content goes to a temporary file beside the target first (beside the

@@ -73,6 +73,7 @@ void TForm1::New1Click() {
 // comes from the new-card button.
 void TForm1::makeNew() {
     state_.makeNew();
+    setOriginNew();
     showNoCard();
 }
 
@@ -93,8 +94,11 @@ void TForm1::openCatalogueFile(const std::string& path) {
     const std::optional<LoadResult> result = readOtherCatalogue(path);
     if (!result)
         return;
-    if (result->outcome != LoadOutcome::RefusedVersion)
+    if (result->outcome != LoadOutcome::RefusedVersion) {
         state_.dataFileName = path;
+        knownFiles_.remember(path);
+        setOriginFrom(path);
+    }
     reportLoadProblem(path, *result);
     showWholeCatalogue();
 }
@@ -137,8 +141,16 @@ void TForm1::showNoCard() {
     pnlSearchCount->setText(QString::number(0));
 }
 
+// A new catalogue has no file of its own yet: Save asks for one rather than
+// write it over the catalogue that was on view before New.
 void TForm1::Save1Click() {
-    saveFromFileMenu(state_.dataFileName);
+    if (origin_.source == CatalogueSource::nothing) {
+        saveAsDialog();
+        return;
+    }
+    const auto written = saveFromFileMenu(state_.dataFileName);
+    if (written && *written != state_.dataFileName)
+        adoptFile(*written); // the file was changed elsewhere and ours went beside it
 }
 
 void TForm1::SaveAs1Click() {
@@ -146,21 +158,42 @@ void TForm1::SaveAs1Click() {
 }
 
 // True only when the catalogue was written; dataFileName stays, so a later
-// Save writes the file that was current before.
+// Save writes the file that was current before, except for a new catalogue,
+// which from then on belongs to the file chosen.
 bool TForm1::saveAsDialog() {
+    const auto chosen = saveAsDialogPath();
+    if (!chosen)
+        return false;
+    const auto written = saveFromFileMenu(*chosen);
+    if (written && origin_.source == CatalogueSource::nothing)
+        adoptFile(*written);
+    return written.has_value();
+}
+
+std::optional<std::string> TForm1::saveAsDialogPath() {
     const auto chosen = saveFileDialog(this, tr("データを保存"), saveFilter, dataFileFilterIndex,
                                        fileNameOf(state_.dataFileName));
-    return chosen && saveFromFileMenu(pathOf(*chosen));
+    if (!chosen)
+        return std::nullopt;
+    return pathOf(*chosen);
 }
 
 // The file holds what the window shows, the card being typed on included.
-bool TForm1::saveFromFileMenu(const std::string& path) {
+// The file written, nothing when the save failed or the user went back.
+std::optional<std::string> TForm1::saveFromFileMenu(const std::string& path) {
     storeBackIfCardPageActive();
     try {
-        saveWithPendingEdits(path);
-        return true;
+        const auto written = saveNoticingOthers(path, true);
+        if (written)
+            markUnchanged();
+        return written;
     } catch (const FileError& error) {
         showErrorBox(QString::fromStdString(error.detail()));
-        return false;
+        return std::nullopt;
     }
+}
+
+void TForm1::adoptFile(const std::string& path) {
+    state_.dataFileName = path;
+    setOriginFrom(path);
 }

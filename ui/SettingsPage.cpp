@@ -85,5 +85,14 @@ void TForm1::commitCellEdits() {
 }
 
 void TForm1::setCaptionFromUser() {
-    setWindowTitle(captionPrefix + editUser->text());
+    captionUser_ = editUser->text();
+    showCaption();
+}
+
+// The user part of the caption changes only with the settings button; the
+// file part with the catalogue on view.
+void TForm1::showCaption() {
+    const QString named =
+        captionUser_.isNull() ? QString::fromUtf8(programTitle) : captionPrefix + captionUser_;
+    setWindowTitle(named + captionFileSuffix());
 }

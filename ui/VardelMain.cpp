@@ -86,6 +86,7 @@ void TForm1::FormCreate() {
     const std::string path = dataFilePath();
     if (!openDefaultCatalogue(path))
         return;
+    knownFiles_.remember(path);
     btnUpdateSettingClick();
     selectPage(cardPage);
     state_.fileDate = todayDayNumber();
@@ -145,32 +146,6 @@ void TForm1::FormShow() {
 
 void TForm1::setToInitialDisplay() {
     outerFrame_->place({.left = 10, .top = 10, .height = 440, .width = 640});
-}
-
-// Without a user to answer, each question takes the answer that changes no
-// file, and the error output tells what was left undone.
-bool TForm1::FormCloseQuery() {
-    savedAtClose_ = false;
-    storeBackIfCardPageActive();
-    const std::string path = dataFilePath();
-    const QString file = QString::fromStdString(path);
-    if (const QString keep = whyKeepDefaultFile(path); !keep.isEmpty()) {
-        const int answer =
-            unattended_ ? tellDataFileKept(file, keep) : askReplaceDataFile(file, keep);
-        if (answer != mrNo)
-            return answer == mrYes;
-    }
-    try {
-        saveWithPendingEdits(path);
-        savedAtClose_ = true;
-        return true;
-    } catch (const FileError& error) {
-        const QString detail = QString::fromStdString(error.detail());
-        if (unattended_)
-            return tellCloseWithoutSaving(file, detail);
-        showErrorBox(QString::fromUtf8(error.what()));
-        return askCloseWithoutSaving(QString::fromStdString(error.path()), detail);
-    }
 }
 
 // The user name lives in its box, and a cell being edited in its editor, until

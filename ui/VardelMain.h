@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "CatalogueOrigin.h"
+#include "FileStamp.h"
 
 #include <QMainWindow>
 
@@ -261,7 +263,10 @@ private:
     int popupY = 0;
 
     // File menu
-    bool saveFromFileMenu(const std::string& path);
+    std::optional<std::string> saveFromFileMenu(const std::string& path);
+    std::optional<std::string> saveAsDialogPath();
+    std::optional<std::string> saveNoticingOthers(const std::string& path, bool mayAsk);
+    void adoptFile(const std::string& path);
     void buildCsvCommands();
     std::optional<LoadResult> readOtherCatalogue(const std::string& path);
     void showWholeCatalogue();
@@ -280,6 +285,21 @@ private:
     void connectCardPage();
     void connectSearchPage();
     void connectPageSwitching();
+
+    // Where the catalogue on view came from, and whether it changed since it
+    // was last read or written.
+    void setOriginFrom(const std::string& path);
+    void setOriginNew();
+    void markUnchanged();
+    bool changedSinceReadOrWritten() const;
+    QString captionFileSuffix() const;
+    void showCaption();
+
+    // The close, by where the catalogue came from
+    bool closeIntoDefaultFile(const std::string& path);
+    bool closeAsking(const std::string& defaultPath);
+    bool closeUnattended(const std::string& defaultPath);
+    bool saveAtClose(const std::string& path);
 
     bool openDefaultCatalogue(const std::string& path);
     bool restoreFromNewestCopy(const std::string& path);
@@ -310,6 +330,10 @@ private:
     template <typename Box> Box* bindFieldBox(CardMember member, Box* box);
 
     Catalogue state_;
+    CatalogueOrigin origin_;
+    std::uint64_t digestWhenReadOrWritten_ = 0;
+    QString captionUser_;   // null until the first caption with a user name
+    KnownFiles knownFiles_; // the files read or written, to notice changes made elsewhere
     std::vector<FieldBox> fieldBoxes_;
     CardRef shownCard_; // the card whose values the card page's boxes hold
     bool firstShowDone_ = false;

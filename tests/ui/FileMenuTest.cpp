@@ -92,14 +92,22 @@ const NewCase newCases[] = {
 INSTANTIATE_TEST_SUITE_P(FileMenu, NewAnswers, testing::ValuesIn(newCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FileMenu, SaveAfterNewWritesTheEmptyCatalogueToTheFileThatWasCurrent) {
+// A new catalogue has no file yet: Save asks for one instead of writing the
+// empty catalogue over the file that was current before New.
+TEST_F(FileMenu, SaveAfterNewAsksForAFileAndLeavesTheOneThatWasCurrent) {
     openMine();
+    const std::string before = fileBytes(dataFilePath());
     answerNext({mrNo});
     trigger("New1");
+    FileDialogSeam::setNextAnswer(std::nullopt);
     trigger("Save1");
+    const auto request = FileDialogSeam::lastRequest();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->kind, FileDialogRequest::Kind::save);
     EXPECT_TRUE(window_->catalogue().cardList.empty());
-    expectFileHoldsTheCatalogue(dataFilePath());
+    EXPECT_EQ(fileBytes(dataFilePath()), before);
     takeMessages();
+    answerNext({mrOk}); // the close leaves the new catalogue unsaved
 }
 
 TEST_F(FileMenu, SaveShiftsTheBackupsAndWritesTheCurrentFile) {

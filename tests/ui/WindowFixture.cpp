@@ -57,11 +57,15 @@ void WindowFixture::SetUp() {
             answers_.pop_front();
             return answer;
         }
+        if (request.words.defaultButton == MsgButton::yes)
+            return mrYes;
         return (request.buttons & MsgButton::ok) ? mrOk : mrYes;
     });
 }
 
 void WindowFixture::TearDown() {
+    // A new catalogue's close asks for a file: no dialog may wait for a user.
+    FileDialogSeam::setNextAnswer(std::nullopt);
     if (window_)
         closeWindow();
     window_.reset();
