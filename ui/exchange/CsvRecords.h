@@ -25,11 +25,17 @@ struct CsvRecord {
 // lines hold no record.
 class CsvRecordReader {
 public:
-    explicit CsvRecordReader(std::string_view text) : text_(text) {}
+    // The text's first line is the file's line given, from 1.
+    explicit CsvRecordReader(std::string_view text, int firstLine = 1)
+        : text_(text), line_(firstLine) {}
 
     // The next record into the one given, whose storage it reuses, so that a
     // file of a million rows costs no allocation per field; false at the end.
     bool next(CsvRecord& record);
+
+    // The bytes read so far, and the line they reach.
+    std::size_t position() const { return at_; }
+    int line() const { return line_; }
 
 private:
     void readField(std::string& field, CsvRecord& record);
@@ -38,7 +44,7 @@ private:
 
     std::string_view text_;
     std::size_t at_ = 0;
-    int line_ = 1;
+    int line_;
 };
 
 // Every record of the text at once.
