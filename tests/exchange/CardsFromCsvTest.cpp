@@ -207,6 +207,43 @@ TEST(CardsFromCsv, AFileReadInChunksReadsAsItDoesWhole) {
     }
 }
 
+struct LongRecord {
+    const char* what;
+    std::string csv;
+    std::vector<std::string> read;
+};
+
+// A record longer than any card's row, a quote never closed or one closed
+// megabytes later, is passed over in the memory of a chunk or two, its lines
+// counted, and the rows after it are read on.
+TEST(CardsFromCsv, ARecordLongerThanAnyRowIsPassedOverInBoundedMemory) {
+    const std::string lines = repeatedRow("line\r\n", 1500000);
+    const std::string tooLong =
+        "行が長すぎます（1 MB を超えています。引用符が閉じていないのかもしれません）";
+    const std::vector<LongRecord> cases = {
+        {"closed later",
+         row("前") + "\"" + lines + "\",x\r\na,b\r\n" + row("後"),
+         {"card " + cp932FromUtf8("前") + " / ", "card " + cp932FromUtf8("後") + " / ",
+          "2 行目：" + tooLong, "1500003 行目：項目が 2 個あります（23 個のはずです）",
+          "2 left out"}},
+        {"never closed",
+         row("前") + "\"" + lines,
+         {"card " + cp932FromUtf8("前") + " / ", "2 行目：" + tooLong, "1 left out"}},
+    };
+    for (const LongRecord& c : cases) {
+        EXPECT_EQ(whatWasRead(readCardsFromCsv(c.csv)), c.read) << c.what << ", whole";
+        // Chunks that end anywhere in a line, between CR and LF too.
+        for (const std::size_t chunkSize : {std::size_t{4099}, std::size_t{1} << 20}) {
+            ChunkedInput input(c.csv, chunkSize);
+            const std::size_t before = allocations::liveBytes();
+            allocations::resetPeak();
+            const CardsFromCsv read = readCardsFromCsv(input);
+            EXPECT_LT(allocations::peakBytes() - before, std::size_t{6} << 20) << c.what;
+            EXPECT_EQ(whatWasRead(read), c.read) << c.what << ", in chunks of " << chunkSize;
+        }
+    }
+}
+
 // Only a first row naming every field as the program writes them, in either
 // encoding, is taken for headings; any other first row is a card like the
 // rest.

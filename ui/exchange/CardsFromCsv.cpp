@@ -19,7 +19,7 @@ using RowRooms = std::array<std::string, cardFields.size()>;
 // Why a row made no card, kept small: the words are put together only for
 // the rows that are named.
 struct RowFault {
-    enum Kind { badQuoting, fieldCount, notUtf8, notShiftJis, zeroByte, tooLong } kind;
+    enum Kind { rowTooLong, badQuoting, fieldCount, notUtf8, notShiftJis, zeroByte, tooLong } kind;
     std::size_t detail = 0; // the fields the row holds, or the field at fault
 };
 
@@ -32,6 +32,10 @@ QString nameOf(std::size_t field) {
 
 QString reasonFor(const RowFault& fault) {
     switch (fault.kind) {
+    case RowFault::rowTooLong:
+        return QStringLiteral(
+                   "行が長すぎます（%1 MB を超えています。引用符が閉じていないのかもしれません）")
+            .arg(CsvPieces::longestRecord >> 20);
     case RowFault::badQuoting:
         return QStringLiteral("引用符の閉じ方が正しくありません");
     case RowFault::fieldCount:
@@ -158,11 +162,13 @@ std::optional<CsvEncoding> detectEncoding(CsvInput& input, ProgressTeller& progr
     CsvPieces pieces(input);
     Utf8Share share;
     std::size_t done = 0;
-    for (std::string_view piece; !(piece = pieces.next()).empty();) {
-        if (done == 0 && piece.starts_with(utf8ByteOrderMark))
+    for (CsvPieces::Piece piece; (piece = pieces.next()).kind != CsvPieces::Piece::end;) {
+        if (done == 0 && piece.bytes.starts_with(utf8ByteOrderMark))
             return CsvEncoding::utf8;
-        share.add(piece);
-        done += piece.size();
+        // The parts of a record passed over may cut a character: a few bytes
+        // in a megabyte, which do not change the share.
+        share.add(piece.bytes);
+        done += piece.bytes.size();
         if (!progress.at(done))
             return std::nullopt;
     }
@@ -173,6 +179,11 @@ std::optional<CsvEncoding> detectEncoding(CsvInput& input, ProgressTeller& progr
 class CardMaker {
 public:
     explicit CardMaker(CardsFromCsv& read) : read_(read) {}
+
+    void passOver(int line) {
+        first_ = false;
+        leaveOut(read_, line, RowFault{RowFault::rowTooLong});
+    }
 
     void take(const CsvRecord& record) {
         if (std::exchange(first_, false) && namesTheFields(record)) {
@@ -193,26 +204,55 @@ private:
     bool first_ = true;
 };
 
+// Reads the records of a piece, counting the bytes on from those done
+// before; false when stopped. A record longer than any card's row, whole in
+// the piece, is passed over as one cut short is.
+bool readPiece(std::string_view piece, int& line, std::size_t done, ProgressTeller& progress,
+               CardMaker& maker, CsvRecord& record) {
+    CsvRecordReader reader(piece, line);
+    for (std::size_t start = 0;; start = reader.position()) {
+        if (!reader.next(record))
+            break;
+        if (!progress.at(done + reader.position()))
+            return false;
+        if (reader.position() - start > CsvPieces::longestRecord)
+            maker.passOver(record.line);
+        else
+            maker.take(record);
+    }
+    line = reader.line();
+    return true;
+}
+
 // Reads the records piece by piece, counting the bytes on from those done
 // before; false when stopped.
 bool readRecords(CsvInput& input, std::size_t done, ProgressTeller& progress, CardMaker& maker) {
     CsvPieces pieces(input);
     CsvRecord record;
     int line = 1;
+    int passedOverFrom = 0; // the line a record passed over starts on
     bool firstPiece = true;
-    for (std::string_view piece; !(piece = pieces.next()).empty();) {
-        if (std::exchange(firstPiece, false) && piece.starts_with(utf8ByteOrderMark)) {
-            piece.remove_prefix(utf8ByteOrderMark.size());
+    for (CsvPieces::Piece piece; (piece = pieces.next()).kind != CsvPieces::Piece::end;) {
+        if (piece.kind == CsvPieces::Piece::passedOver) {
+            firstPiece = false;
+            if (passedOverFrom == 0)
+                passedOverFrom = line;
+            line += lineBreaksIn(piece.bytes);
+            if (piece.recordEnds)
+                maker.passOver(std::exchange(passedOverFrom, 0));
+            done += piece.bytes.size();
+            if (!progress.at(done))
+                return false;
+            continue;
+        }
+        std::string_view bytes = piece.bytes;
+        if (std::exchange(firstPiece, false) && bytes.starts_with(utf8ByteOrderMark)) {
+            bytes.remove_prefix(utf8ByteOrderMark.size());
             done += utf8ByteOrderMark.size();
         }
-        CsvRecordReader reader(piece, line);
-        while (reader.next(record)) {
-            if (!progress.at(done + reader.position()))
-                return false;
-            maker.take(record);
-        }
-        line = reader.line();
-        done += piece.size();
+        if (!readPiece(bytes, line, done, progress, maker, record))
+            return false;
+        done += bytes.size();
     }
     return true;
 }

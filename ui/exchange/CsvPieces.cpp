@@ -1,43 +1,75 @@
 #include "CsvPieces.h"
 
-std::string_view CsvPieces::next() {
+#include <utility>
+
+CsvPieces::Piece CsvPieces::next() {
     buffer_.erase(0, handedOver_);
     scanned_ -= handedOver_;
     handedOver_ = 0;
     for (;;) {
-        if (const std::size_t end = scan(buffer_, scanned_); end > 0) {
+        if (passingOver_) {
+            const std::size_t end = scan(buffer_, scanned_, Until::firstRecordEnd);
+            if (end > 0 || scanned_ > 0)
+                return passOver(end);
+        } else if (const std::size_t end = scan(buffer_, scanned_, Until::lastRecordEnd)) {
             handedOver_ = end;
-            return std::string_view(buffer_).substr(0, end);
-        }
-        const std::string_view chunk = input_.next();
-        if (chunk.empty()) {
-            handedOver_ = buffer_.size();
-            return buffer_;
-        }
-        if (!buffer_.empty()) {
-            buffer_ += chunk;
+            return {Piece::records, std::string_view(buffer_).substr(0, end)};
+        } else if (buffer_.size() > longestRecord) {
+            passingOver_ = true;
             continue;
         }
-        // Nothing carried over: the chunk's records are handed over where
-        // they lie, and only the bytes after them are kept.
-        std::size_t scannedInChunk = 0;
-        const std::size_t end = scan(chunk, scannedInChunk);
-        buffer_.assign(chunk.substr(end));
-        scanned_ = scannedInChunk - end;
-        if (end > 0)
-            return chunk.substr(0, end);
+        if (std::optional<Piece> piece = takeChunk())
+            return *piece;
     }
 }
 
-std::size_t CsvPieces::scan(std::string_view bytes, std::size_t& at) {
+// Takes the next chunk into the buffer, or hands over what it can without
+// copying it; at the end, what is left.
+std::optional<CsvPieces::Piece> CsvPieces::takeChunk() {
+    const std::string_view chunk = input_.next();
+    if (chunk.empty()) {
+        handedOver_ = buffer_.size();
+        if (std::exchange(passingOver_, false))
+            return Piece{Piece::passedOver, buffer_, true};
+        return Piece{buffer_.empty() ? Piece::end : Piece::records, buffer_};
+    }
+    if (!buffer_.empty() || passingOver_) {
+        buffer_ += chunk;
+        return std::nullopt;
+    }
+    std::size_t scannedInChunk = 0;
+    const std::size_t end = scan(chunk, scannedInChunk, Until::lastRecordEnd);
+    buffer_.assign(chunk.substr(end));
+    scanned_ = scannedInChunk - end;
+    if (end == 0)
+        return std::nullopt;
+    return Piece{Piece::records, chunk.substr(0, end)};
+}
+
+// Hands over the bytes scanned of the record passed over, up to its end
+// when the scan has reached it.
+CsvPieces::Piece CsvPieces::passOver(std::size_t end) {
+    handedOver_ = end > 0 ? end : scanned_;
+    passingOver_ = end == 0;
+    return {Piece::passedOver, std::string_view(buffer_).substr(0, handedOver_), end > 0};
+}
+
+std::size_t CsvPieces::scan(std::string_view bytes, std::size_t& at, Until until) {
     std::size_t lastRecordEnd = 0;
     for (; at < bytes.size(); ++at) {
         const char c = bytes[at];
-        if (place_ != Place::quoted && c == '\r' && at + 1 == bytes.size())
-            break; // perhaps the first half of a CR LF, which no piece splits
+        // Perhaps the first half of a CR LF, which no piece splits, be it a
+        // record's end or a line break inside quotes.
+        if (c == '\r' && at + 1 == bytes.size())
+            break;
         step(c);
-        if (place_ == Place::fieldStart && (c == '\n' || (c == '\r' && bytes[at + 1] != '\n')))
+        if (place_ == Place::fieldStart && (c == '\n' || (c == '\r' && bytes[at + 1] != '\n'))) {
             lastRecordEnd = at + 1;
+            if (until == Until::firstRecordEnd) {
+                ++at;
+                break;
+            }
+        }
     }
     return lastRecordEnd;
 }

@@ -10,17 +10,15 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-// The line breaks inside a quoted piece, CR LF counting once.
-int lineBreaksIn(std::string_view inside) {
+} // namespace
+
+int lineBreaksIn(std::string_view text) {
     int count = 0;
-    for (std::size_t i = 0; i < inside.size(); ++i)
-        if (inside[i] == '\n' ||
-            (inside[i] == '\r' && (i + 1 == inside.size() || inside[i + 1] != '\n')))
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
             ++count;
     return count;
 }
-
-} // namespace
 
 void appendCsvField(std::string& out, std::string_view field) {
     if (!needsQuotes(field)) {

@@ -9,6 +9,9 @@
 // and in Shift-JIS alike no byte of a character other than the delimiters
 // themselves equals a comma, a quote, CR or LF.
 
+// The line breaks in the text, CR LF counting once.
+int lineBreaksIn(std::string_view text);
+
 // Appends the field to out, quoted when it must be.
 void appendCsvField(std::string& out, std::string_view field);
 
