@@ -130,6 +130,19 @@ TEST(CardsFromCsv, RowsLeftOutAreCountedAndOnlyTheFirstNamed) {
     EXPECT_LE(peaks[1], peaks[0] + 1024) << "200,000 rows left out against 1,000";
 }
 
+// A row of a million commas is counted, not kept field by field.
+TEST(CardsFromCsv, ARowOfAMillionFieldsTakesNoMoreMemoryThanItsBytes) {
+    const std::string csv = std::string(999999, ',') + "\r\n" + row("後");
+    const std::size_t before = allocations::liveBytes();
+    allocations::resetPeak();
+    const CardsFromCsv read = readCardsFromCsv(csv);
+    EXPECT_LT(allocations::peakBytes() - before, std::size_t{256} << 10);
+    ASSERT_EQ(read.problems.size(), 1u);
+    EXPECT_EQ(describe(read.problems[0]),
+              QStringLiteral("1 行目：項目が 1000000 個あります（23 個のはずです）"));
+    EXPECT_EQ(read.cards.size(), 1u);
+}
+
 // Telling the encoding takes a pass over the bytes of its own.
 TEST(CardsFromCsv, ProgressIsToldAsTheBytesGoByAndFalseStopsTheReading) {
     const std::string csv = repeatedRow("x\r\n", 100000);

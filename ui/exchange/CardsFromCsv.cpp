@@ -84,8 +84,8 @@ std::optional<RowFault> whyNoCard(const CsvRecord& record, CsvEncoding encoding,
                                   RowRooms& rooms) {
     if (record.malformed)
         return RowFault{RowFault::badQuoting};
-    if (record.fields.size() != cardFields.size())
-        return RowFault{RowFault::fieldCount, record.fields.size()};
+    if (record.fieldCount != cardFields.size())
+        return RowFault{RowFault::fieldCount, record.fieldCount};
     for (std::size_t i = 0; i < cardFields.size(); ++i) {
         if (const auto fault = asCp932(record.fields[i], encoding, rooms[i], texts[i]))
             return RowFault{*fault, i};
@@ -121,7 +121,7 @@ const std::array<std::string, cardFields.size()>& utf8Headings() {
 // The heading row is told by its bytes, in whichever encoding the export
 // wrote it, so that no guess about the rest of the file can make a card of it.
 bool namesTheFields(const CsvRecord& record) {
-    if (record.malformed || record.fields.size() != cardFields.size())
+    if (record.malformed || record.fieldCount != cardFields.size())
         return false;
     bool shiftJis = true;
     bool utf8 = true;
@@ -209,7 +209,7 @@ private:
 // the piece, is passed over as one cut short is.
 bool readPiece(std::string_view piece, int& line, std::size_t done, ProgressTeller& progress,
                CardMaker& maker, CsvRecord& record) {
-    CsvRecordReader reader(piece, line);
+    CsvRecordReader reader(piece, line, cardFields.size());
     for (std::size_t start = 0;; start = reader.position()) {
         if (!reader.next(record))
             break;
