@@ -57,6 +57,9 @@ CsvPieces::Piece CsvPieces::passOver(std::size_t end) {
 std::size_t CsvPieces::scan(std::string_view bytes, std::size_t& at, Until until) {
     std::size_t lastRecordEnd = 0;
     for (; at < bytes.size(); ++at) {
+        at = nextTelling(bytes, at);
+        if (at == bytes.size())
+            break;
         const char c = bytes[at];
         // Perhaps the first half of a CR LF, which no piece splits, be it a
         // record's end or a line break inside quotes.
@@ -72,6 +75,20 @@ std::size_t CsvPieces::scan(std::string_view bytes, std::size_t& at, Until until
         }
     }
     return lastRecordEnd;
+}
+
+// The first byte from at on that can change where the scan stands: inside
+// a field only a delimiter can, inside quotes only a quote (or a CR last in
+// the bytes, which a later scan must see with what follows it).
+std::size_t CsvPieces::nextTelling(std::string_view bytes, std::size_t at) const {
+    std::size_t next = at;
+    if (place_ == Place::quoted)
+        next = bytes.find('"', at);
+    else if (place_ == Place::unquoted || place_ == Place::afterClosingQuote)
+        next = bytes.find_first_of(",\r\n", at);
+    if (next != std::string_view::npos)
+        return next;
+    return bytes.ends_with('\r') ? bytes.size() - 1 : bytes.size();
 }
 
 void CsvPieces::step(char c) {

@@ -40,6 +40,7 @@ private:
     // Scans the bytes from at on, as far as they can be told; where the
     // last (or first) record among them ends, 0 when none does.
     std::size_t scan(std::string_view bytes, std::size_t& at, Until until);
+    std::size_t nextTelling(std::string_view bytes, std::size_t at) const;
     void step(char c);
     std::optional<Piece> takeChunk();
     Piece passOver(std::size_t end);
