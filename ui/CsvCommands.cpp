@@ -1,6 +1,7 @@
 #include "VardelMain.h"
 
 #include "CsvFiles.h"
+#include "CsvReadingProgress.h"
 #include "ErrorBox.h"
 #include "ExportFiles.h"
 #include "FileDialogs.h"
@@ -18,19 +19,16 @@ constexpr int shiftJisFilterIndex = 2;
 const QString csvExtension = QStringLiteral("csv");
 const QString importFilter = QStringLiteral("CSV ファイル|*.csv|すべてのファイル|*.*");
 
-// The cards of the file, or nothing when it could not be read, which the
-// error box has told.
-std::optional<CardsFromCsv> readCardsWaiting(const QString& path) {
-    std::optional<QString> error;
-    {
-        const WaitCursor waiting;
-        const ReadCsvFile file = readCsvFile(path);
-        if (!file.error)
-            return readCardsFromCsv(std::string_view(file.bytes.constData(),
-                                                     static_cast<std::size_t>(file.bytes.size())));
-        error = file.error;
-    }
-    showErrorBox(QObject::tr("%1 を読み込めませんでした：%2").arg(path, *error));
+// The cards of the file, or nothing when the reading was cancelled or the
+// file could not be read, which the error box has told.
+std::optional<CardsFromCsv> readCards(CsvFileInput& file, const QString& path,
+                                      std::optional<CsvEncoding> encoding, QWidget* over) {
+    std::optional<CardsFromCsv> read;
+    if (!file.error())
+        read = readCardsShowingProgress(file, encoding, over);
+    if (!file.error())
+        return read;
+    showErrorBox(QObject::tr("%1 を読み込めませんでした：%2").arg(path, *file.error()));
     return std::nullopt;
 }
 
@@ -75,17 +73,23 @@ void TForm1::ImportCsv1Click() {
                        nameBesideDataFile(state_.dataFileName, csvExtension));
     if (!chosen)
         return;
-    std::optional<CardsFromCsv> read = readCardsWaiting(*chosen);
+    CsvFileInput file(*chosen);
+    std::optional<CardsFromCsv> read = readCards(file, *chosen, std::nullopt, this);
     if (!read)
         return;
-    ImportPreview preview(*read, QFileInfo(*chosen).fileName(), this);
-    if (!preview.ask() || read->cards.empty())
+    ImportPreview preview(
+        std::move(*read), QFileInfo(*chosen).fileName(),
+        [&file, &chosen](CsvEncoding encoding, QWidget* over) {
+            return readCards(file, *chosen, encoding, over);
+        },
+        this);
+    if (!preview.ask() || preview.read().cards.empty())
         return;
     endQuickSearch();
     int firstAdded = 0;
     {
         const WaitCursor waiting;
-        firstAdded = state_.appendCards(read->cards);
+        firstAdded = state_.appendCards(preview.read().cards);
     }
     dispMain(firstAdded);
 }

@@ -1,8 +1,10 @@
 #include "CardsFromCsv.h"
+#include "AllocationCounter.h"
 #include "Cp932FromUtf8.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,7 @@ TEST(CardsFromCsv, EachKindOfBadRowIsNamedByItsLineAndLeftOut) {
         {"a name too long", row(std::string(256, 'n')), "「品名」が長すぎます（255 バイトまで）"},
         {"a memo too long", row("x", std::string(4001, 'm')),
          "「メモ」が長すぎます（4000 バイトまで）"},
+        {"a byte no UTF-8", row("紺\xFF"), "「品名」に UTF-8 として読めないバイトがあります"},
         {"a zero byte", row(std::string("a\0b", 3)), "「品名」に使えない文字（NUL）があります"},
         {"a quote never closed", "\"open,\r\n", "引用符の閉じ方が正しくありません"},
     };
@@ -78,7 +81,7 @@ struct Detection {
     bool headingRow;
 };
 
-TEST(CardsFromCsv, TheEncodingIsToldByTheMarkOrByValidity) {
+TEST(CardsFromCsv, TheEncodingIsToldByTheMarkOrByValidityUnlessGiven) {
     const std::string shiftJisName = cp932FromUtf8("紺のニット");
     const std::vector<Detection> cases = {
         {"UTF-8 with the mark", "\xEF\xBB\xBF" + row("紺のニット"), CsvEncoding::utf8, false},
@@ -92,10 +95,171 @@ TEST(CardsFromCsv, TheEncodingIsToldByTheMarkOrByValidity) {
         ASSERT_EQ(read.cards.size(), 1u) << c.what;
         EXPECT_EQ(read.cards[0]->Name, shiftJisName) << c.what;
     }
+    const CardsFromCsv takenAsShiftJis =
+        readCardsFromCsv(row("紺のニット"), {.encoding = CsvEncoding::shiftJis});
+    EXPECT_EQ(takenAsShiftJis.encoding, CsvEncoding::shiftJis);
+    ASSERT_EQ(takenAsShiftJis.cards.size(), 1u);
+    EXPECT_EQ(takenAsShiftJis.cards[0]->Name, "紺のニット") << "the bytes as they stand";
 }
 
-// Only a first row naming every field as the program writes them is taken
-// for headings; any other first row is a card like the rest.
+std::string repeatedRow(const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// Every row left out is counted, the first ones named; the memory a read
+// takes does not grow with the rows left out.
+TEST(CardsFromCsv, RowsLeftOutAreCountedAndOnlyTheFirstNamed) {
+    std::vector<std::size_t> peaks;
+    for (const std::size_t badRows : {std::size_t{1000}, std::size_t{200000}}) {
+        const std::string csv = row("前") + repeatedRow("x\r\n", badRows) + row("後");
+        const std::size_t before = allocations::liveBytes();
+        allocations::resetPeak();
+        const CardsFromCsv read = readCardsFromCsv(csv);
+        peaks.push_back(allocations::peakBytes() - before);
+        EXPECT_EQ(read.rowsLeftOut, badRows);
+        ASSERT_EQ(read.problems.size(), problemsNamed) << badRows;
+        EXPECT_EQ(describe(read.problems.front()),
+                  QStringLiteral("2 行目：項目が 1 個あります（23 個のはずです）"));
+        EXPECT_EQ(read.problems.back().line, static_cast<int>(problemsNamed) + 1);
+        ASSERT_EQ(read.cards.size(), 2u);
+        EXPECT_EQ(read.cards[1]->Name, cp932FromUtf8("後"));
+    }
+    EXPECT_LE(peaks[1], peaks[0] + 1024) << "200,000 rows left out against 1,000";
+}
+
+// A row of a million commas is counted, not kept field by field.
+TEST(CardsFromCsv, ARowOfAMillionFieldsTakesNoMoreMemoryThanItsBytes) {
+    const std::string csv = std::string(999999, ',') + "\r\n" + row("後");
+    const std::size_t before = allocations::liveBytes();
+    allocations::resetPeak();
+    const CardsFromCsv read = readCardsFromCsv(csv);
+    EXPECT_LT(allocations::peakBytes() - before, std::size_t{256} << 10);
+    ASSERT_EQ(read.problems.size(), 1u);
+    EXPECT_EQ(describe(read.problems[0]),
+              QStringLiteral("1 行目：項目が 1000000 個あります（23 個のはずです）"));
+    EXPECT_EQ(read.cards.size(), 1u);
+}
+
+// Telling the encoding takes a pass over the bytes of its own.
+TEST(CardsFromCsv, ProgressIsToldAsTheBytesGoByAndFalseStopsTheReading) {
+    const std::string csv = repeatedRow("x\r\n", 100000);
+    for (const std::size_t passes : {1u, 2u}) {
+        const auto encoding = passes == 1 ? std::optional(CsvEncoding::utf8) : std::nullopt;
+        std::vector<std::size_t> told;
+        const CardsFromCsv whole =
+            readCardsFromCsv(csv, {encoding, [&](std::size_t done, std::size_t all) {
+                                       EXPECT_EQ(all, passes * csv.size());
+                                       told.push_back(done);
+                                       return true;
+                                   }});
+        EXPECT_FALSE(whole.stopped);
+        EXPECT_EQ(whole.rowsLeftOut, 100000u);
+        EXPECT_GE(told.size(), 4u);
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        EXPECT_GT(told.back(), passes * csv.size() * 3 / 4);
+        EXPECT_LE(told.back(), passes * csv.size());
+
+        int calls = 0;
+        const CardsFromCsv stopped = readCardsFromCsv(
+            csv, {encoding, [&calls](std::size_t, std::size_t) { return ++calls < 3; }});
+        EXPECT_TRUE(stopped.stopped);
+        EXPECT_EQ(calls, 3) << "nothing read after the stop";
+        EXPECT_LT(stopped.rowsLeftOut, whole.rowsLeftOut / 2);
+    }
+}
+
+// Hands the bytes over a few at a time, as a file read in chunks does.
+class ChunkedInput : public CsvInput {
+public:
+    ChunkedInput(std::string_view bytes, std::size_t chunkSize)
+        : bytes_(bytes), chunkSize_(chunkSize) {}
+    std::size_t size() const override { return bytes_.size(); }
+    std::string_view next() override {
+        const std::string_view chunk = bytes_.substr(at_, chunkSize_);
+        at_ += chunk.size();
+        return chunk;
+    }
+    void rewind() override { at_ = 0; }
+
+private:
+    std::string_view bytes_;
+    std::size_t chunkSize_;
+    std::size_t at_ = 0;
+};
+
+std::vector<std::string> whatWasRead(const CardsFromCsv& read) {
+    std::vector<std::string> lines;
+    for (const CardRef& card : read.cards)
+        lines.push_back("card " + card->Name.str() + " / " + card->Memo.str());
+    for (const CsvProblem& problem : read.problems)
+        lines.push_back(describe(problem).toStdString());
+    lines.push_back(std::to_string(read.rowsLeftOut) + " left out");
+    return lines;
+}
+
+// However the file's bytes are cut into chunks, inside quotes, between CR
+// and LF or inside a character, the file reads as it does whole.
+TEST(CardsFromCsv, AFileReadInChunksReadsAsItDoesWhole) {
+    const std::string csv = row("前", "\"一\r\n二\"") + // lines 1-2
+                            "5\"3,\"x\r\ny\",z\r\n" +   // 3-4: a quote inside a field
+                            "\"a\"b\"c,d\r" +           // 5: bytes after the quote
+                            row("cr only") +            // 6
+                            "\"\"\"q\"\"\",e\n\n" +     // 7, then an empty line
+                            row("後") +                 // 9
+                            "\"never closed\r\nrest";   // 10
+    const CardsFromCsv whole = readCardsFromCsv(csv);
+    ASSERT_EQ(whole.cards.size(), 3u);
+    EXPECT_EQ(whole.rowsLeftOut, 4u);
+    EXPECT_EQ(whole.problems.back().line, 10);
+    for (std::size_t chunkSize = 1; chunkSize <= 64; ++chunkSize) {
+        ChunkedInput input(csv, chunkSize);
+        EXPECT_EQ(whatWasRead(readCardsFromCsv(input)), whatWasRead(whole)) << chunkSize;
+    }
+}
+
+struct LongRecord {
+    const char* what;
+    std::string csv;
+    std::vector<std::string> read;
+};
+
+// A record longer than any card's row, a quote never closed or one closed
+// megabytes later, is passed over in the memory of a chunk or two, its lines
+// counted, and the rows after it are read on.
+TEST(CardsFromCsv, ARecordLongerThanAnyRowIsPassedOverInBoundedMemory) {
+    const std::string lines = repeatedRow("line\r\n", 1500000);
+    const std::string tooLong =
+        "行が長すぎます（1 MB を超えています。引用符が閉じていないのかもしれません）";
+    const std::vector<LongRecord> cases = {
+        {"closed later",
+         row("前") + "\"" + lines + "\",x\r\na,b\r\n" + row("後"),
+         {"card " + cp932FromUtf8("前") + " / ", "card " + cp932FromUtf8("後") + " / ",
+          "2 行目：" + tooLong, "1500003 行目：項目が 2 個あります（23 個のはずです）",
+          "2 left out"}},
+        {"never closed",
+         row("前") + "\"" + lines,
+         {"card " + cp932FromUtf8("前") + " / ", "2 行目：" + tooLong, "1 left out"}},
+    };
+    for (const LongRecord& c : cases) {
+        EXPECT_EQ(whatWasRead(readCardsFromCsv(c.csv)), c.read) << c.what << ", whole";
+        // Chunks that end anywhere in a line, between CR and LF too.
+        for (const std::size_t chunkSize : {std::size_t{4099}, std::size_t{1} << 20}) {
+            ChunkedInput input(c.csv, chunkSize);
+            const std::size_t before = allocations::liveBytes();
+            allocations::resetPeak();
+            const CardsFromCsv read = readCardsFromCsv(input);
+            EXPECT_LT(allocations::peakBytes() - before, std::size_t{6} << 20) << c.what;
+            EXPECT_EQ(whatWasRead(read), c.read) << c.what << ", in chunks of " << chunkSize;
+        }
+    }
+}
+
+// Only a first row naming every field as the program writes them, in either
+// encoding, is taken for headings; any other first row is a card like the
+// rest.
 TEST(CardsFromCsv, OnlyTheProgramsOwnHeadingsArePassedOver) {
     const std::string headings = "品名,通し番号,識別番号,種別,季節,保管場所,ステータス,"
                                  "入手方法,ブランド,素材,ランク,価格,クリーニング代,分類１,"
@@ -104,6 +268,10 @@ TEST(CardsFromCsv, OnlyTheProgramsOwnHeadingsArePassedOver) {
     const CardsFromCsv named = readCardsFromCsv(headings + row("a"));
     EXPECT_TRUE(named.headingRow);
     EXPECT_EQ(named.cards.size(), 1u);
+    const CardsFromCsv namedInShiftJis =
+        readCardsFromCsv(cp932FromUtf8(headings) + row("a"), {.encoding = CsvEncoding::utf8});
+    EXPECT_TRUE(namedInShiftJis.headingRow);
+    EXPECT_EQ(namedInShiftJis.cards.size(), 1u);
 
     const CardsFromCsv unnamed = readCardsFromCsv(row("品名") + row("a"));
     EXPECT_FALSE(unnamed.headingRow);

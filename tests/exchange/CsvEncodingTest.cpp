@@ -1,4 +1,5 @@
 #include "CsvEncoding.h"
+#include "Cp932FromUtf8.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,25 @@ struct Sample {
     CsvEncoding encoding;
 };
 
-TEST(CsvEncoding, OnlyTheMarkOrStrictUtf8MeansUtf8) {
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// A stray byte or a file cut short leaves UTF-8 text UTF-8; text whose
+// non-ASCII bytes are mostly no UTF-8 is Shift-JIS.
+TEST(CsvEncoding, TheMarkOrAShareOfValidSequencesMeansUtf8) {
+    const std::string longUtf8 = repeated("紺のニット,1,\r\n", 200);
     const std::vector<Sample> cases = {
+        {"a long UTF-8 text with one bad byte", longUtf8 + "\xFF" + longUtf8, CsvEncoding::utf8},
+        {"a long UTF-8 text cut inside its last character", longUtf8 + "\xE7\xB4",
+         CsvEncoding::utf8},
+        {"long Shift-JIS text", repeated(cp932FromUtf8("紺のニット,1,\r\n"), 200),
+         CsvEncoding::shiftJis},
+        {"Shift-JIS with half-width katakana", repeated(cp932FromUtf8("ﾃﾞﾆﾑのｼｬﾂ,ﾄｱ,\r\n"), 50),
+         CsvEncoding::shiftJis},
         {"ASCII", "name,1\r\n", CsvEncoding::utf8},
         {"two, three and four bytes", "\xC3\xA9\xE7\xB4\xBA\xF0\x9F\x91\x95", CsvEncoding::utf8},
         {"the last code point", "\xF4\x8F\xBF\xBF", CsvEncoding::utf8},
@@ -30,6 +48,15 @@ TEST(CsvEncoding, OnlyTheMarkOrStrictUtf8MeansUtf8) {
     };
     for (const Sample& c : cases)
         EXPECT_EQ(detectCsvEncoding(c.bytes), c.encoding) << c.what;
+}
+
+TEST(CsvEncoding, ValidUtf8IsStrictThroughout) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"plain", true},         {"紺のニット👕", true}, {"\xC0\xAF", false},
+        {"\xED\xA0\x80", false}, {"ok\xE7\xB4", false}, {"ok\xFF ok", false},
+    };
+    for (const auto& [bytes, valid] : cases)
+        EXPECT_EQ(isValidUtf8(bytes), valid) << bytes;
 }
 
 } // namespace

@@ -67,4 +67,19 @@ TEST(CsvRecords, BrokenQuotingMarksTheRecordAndTheNextOneStillReads) {
     EXPECT_EQ(neverClosed[1].line, 2);
 }
 
+// Fields past those kept are counted only; a record of fewer fields after
+// one of more still holds exactly its own.
+TEST(CsvRecords, FieldsPastThoseKeptAreOnlyCounted) {
+    CsvRecordReader reader("a,b,c,d\r\ne\r\nf,g,h\r\n", 1, 2);
+    CsvRecord record;
+    const std::vector<std::pair<std::vector<std::string>, std::size_t>> expected = {
+        {{"a", "b"}, 4}, {{"e"}, 1}, {{"f", "g"}, 3}};
+    for (const auto& [fields, count] : expected) {
+        ASSERT_TRUE(reader.next(record));
+        EXPECT_EQ(record.fields, fields);
+        EXPECT_EQ(record.fieldCount, count);
+    }
+    EXPECT_FALSE(reader.next(record));
+}
+
 } // namespace

@@ -4,10 +4,12 @@
 #include "Catalogue.h"
 #include "CatalogueLoad.h"
 #include "CatalogueSave.h"
+#include "Cp932FromUtf8.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +99,60 @@ TEST(CardsAsCsv, AMemoKeepsItsLineBreaksInsideQuotes) {
     catalogue.cardList.item(0)->Memo = "one\r\ntwo, \"three\"";
     const std::string csv = csvOf(catalogue.cardList, CsvEncoding::shiftJis);
     EXPECT_NE(csv.find(",\"one\r\ntwo, \"\"three\"\"\","), std::string::npos) << csv;
+}
+
+// Fifty cards named in Japanese, the last one "紺のニット50".
+Catalogue fiftyJapaneseCards() {
+    Catalogue catalogue;
+    for (int i = 1; i <= 50; ++i) {
+        catalogue.addNewCard();
+        catalogue.cardList.item(i - 1)->Name = cp932FromUtf8("紺のニット" + std::to_string(i));
+    }
+    return catalogue;
+}
+
+struct ReadFile {
+    const char* what;
+    std::string bytes;
+    CsvEncoding encoding;
+    std::size_t cards;
+    std::size_t rowsLeftOut;
+};
+
+// What a full disk, a stray byte or the other encoding do to what the
+// program wrote itself: the heading row is never a card, and a row that
+// cannot be read whole is left out, never made a card of garbled text.
+TEST(CardsFromCsv, OwnExportsAreReadInTheirEncodingWhateverHappenedToThem) {
+    const Catalogue catalogue = fiftyJapaneseCards();
+    const std::string utf8 = csvOf(catalogue.cardList, CsvEncoding::utf8, false);
+    // Cut in the middle of the last row's "ト", as a disk that filled up
+    // during the export leaves it.
+    const std::string cutShort = utf8.substr(0, utf8.rfind("ト") + 1);
+    std::string strayByte = utf8;
+    strayByte[strayByte.find("ニット25") + 1] = '\xFF';
+    const std::vector<ReadFile> cases = {
+        {"the export cut short", cutShort, CsvEncoding::utf8, 49, 1},
+        {"one stray byte", strayByte, CsvEncoding::utf8, 49, 1},
+        {"the export whole", utf8, CsvEncoding::utf8, 50, 0},
+        {"Shift-JIS", csvOf(catalogue.cardList, CsvEncoding::shiftJis), CsvEncoding::shiftJis, 50,
+         0},
+    };
+    for (const ReadFile& c : cases) {
+        const CardsFromCsv read = readCardsFromCsv(c.bytes);
+        EXPECT_EQ(read.encoding, c.encoding) << c.what;
+        EXPECT_TRUE(read.headingRow) << c.what;
+        ASSERT_EQ(read.cards.size(), c.cards) << c.what;
+        EXPECT_EQ(read.cards[0]->Name, cp932FromUtf8("紺のニット1")) << c.what;
+        EXPECT_EQ(read.rowsLeftOut, c.rowsLeftOut) << c.what;
+    }
+    const CardsFromCsv cut = readCardsFromCsv(cutShort);
+    ASSERT_EQ(cut.problems.size(), 1u);
+    EXPECT_EQ(describe(cut.problems[0]),
+              QStringLiteral("51 行目：項目が 1 個あります（23 個のはずです）"));
+    const CardsFromCsv stray = readCardsFromCsv(strayByte);
+    ASSERT_EQ(stray.problems.size(), 1u);
+    EXPECT_EQ(describe(stray.problems[0]),
+              QStringLiteral("26 行目：「品名」に UTF-8 として読めないバイトがあります"));
 }
 
 } // namespace

@@ -1,15 +1,23 @@
 #include "FileMenuFixture.h"
 
+#include "CatalogueLoad.h"
+#include "CsvReadingProgress.h"
+#include "EndingSignals.h"
 #include "FileDialogSeam.h"
 #include "ImportPreview.h"
 #include "ProgramPaths.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -17,6 +25,7 @@ class CsvMenu : public FileMenu {
 protected:
     void TearDown() override {
         ImportPreview::setAnswerer({});
+        setCsvProgressShownAfter(csvProgressUsualWait);
         FileMenu::TearDown();
     }
 
@@ -145,6 +154,128 @@ TEST_F(CsvMenu, AFileThatCannotBeWrittenOrReadIsReported) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.contains(QStringLiteral("1 GB を超えるファイルは読み込めません")));
     EXPECT_TRUE(previewSummary_.isEmpty());
+}
+
+// A UTF-8 export cut short in the middle of a character, as a full disk
+// leaves it, still reads as UTF-8: the heading row is no card, the cut row is
+// left out and named, the whole rows are offered.
+TEST_F(CsvMenu, AnExportCutShortIsReadAsUtf8AndItsCutRowLeftOut) {
+    openMine();
+    exportTo(file("all.csv"), 1);
+    const std::string whole = fileBytes(file("all.csv"));
+    writeBytes(file("cut.csv"), whole.substr(0, whole.rfind("カード3") + 1));
+    importFrom(file("cut.csv"), false);
+    EXPECT_EQ(previewSummary_,
+              QStringLiteral("cut.csv から 2 枚のカードを追加します（文字コード：UTF-8）。"
+                             "通し番号は末尾に続けて新しく振られます。"));
+    EXPECT_EQ(previewFirstName_, QStringLiteral("カード1"));
+    EXPECT_EQ(previewProblems_, QStringLiteral("6 行目：項目が 1 個あります（23 個のはずです）"));
+}
+
+struct PreviewState {
+    QString encoding;
+    QString firstName;
+    bool summaryNamesIt;
+};
+
+// The encoding the file was taken for is shown in a box the keyboard
+// reaches; choosing the other one reads the file again, and the cards added
+// are those of the encoding last chosen.
+TEST_F(CsvMenu, ThePreviewReadsTheFileAgainInTheEncodingChosen) {
+    TForm1& form = openMine();
+    exportTo(file("all.csv"), 1);
+    std::vector<PreviewState> seen;
+    QString labelText;
+    QString accessibleName;
+    bool reachable = false;
+    FileDialogSeam::setNextAnswer(QString::fromStdString(file("all.csv")));
+    ImportPreview::setAnswerer([&](ImportPreview& preview) {
+        QComboBox* box = preview.encodingBox();
+        for (QLabel* label : preview.findChildren<QLabel*>())
+            if (label->buddy() == box)
+                labelText = label->text();
+        accessibleName = box->accessibleName();
+        reachable = (box->focusPolicy() & Qt::TabFocus) != 0;
+        const auto look = [&] {
+            seen.push_back({box->currentText(), preview.firstCards()->item(0, 0)->text(),
+                            preview.summary()->text().contains(box->currentText())});
+        };
+        look();
+        box->setCurrentIndex(1);
+        look();
+        box->setCurrentIndex(0);
+        look();
+        return true;
+    });
+    trigger("ImportCsv1");
+
+    EXPECT_EQ(labelText, QStringLiteral("文字コード(&C)："));
+    EXPECT_EQ(accessibleName, QStringLiteral("文字コード"));
+    EXPECT_TRUE(reachable);
+    ASSERT_EQ(seen.size(), 3u);
+    const QString name = QStringLiteral("カード1");
+    const std::vector<std::pair<QString, bool>> expected = {{QStringLiteral("UTF-8"), true},
+                                                            {QStringLiteral("Shift-JIS"), false},
+                                                            {QStringLiteral("UTF-8"), true}};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].encoding, expected[i].first) << i;
+        EXPECT_EQ(seen[i].firstName == name, expected[i].second) << i;
+        EXPECT_TRUE(seen[i].summaryNamesIt) << i;
+    }
+    ASSERT_EQ(form.catalogue().cardList.count(), 6);
+    EXPECT_EQ(form.catalogue().cardList.item(3)->Name, sj("カード1"));
+}
+
+struct StopDuringReading {
+    const char* what;
+    std::function<void(QProgressDialog&)> stop;
+    bool programEnds;
+};
+
+// A long reading shows its progress with Cancel; Cancel, or a request to end
+// the program, stops it at once: no preview, no card added, and the end
+// saves the catalogue as it was.
+TEST_F(CsvMenu, CancelOrAnEndRequestStopsALongReading) {
+    std::string rows;
+    for (int i = 0; i < 2000000; ++i)
+        rows += "x\r\n";
+    writeBytes(file("long.csv"), rows);
+    setCsvProgressShownAfter(std::chrono::milliseconds(0));
+    const std::vector<StopDuringReading> cases = {
+        {"Cancel", [](QProgressDialog& box) { box.findChild<QPushButton*>()->click(); }, false},
+        {"SIGTERM", [](QProgressDialog&) { std::raise(SIGTERM); }, true},
+    };
+    for (const StopDuringReading& c : cases) {
+        TForm1& form = openMine();
+        EndingSignals endings;
+        QObject::connect(&endings, &EndingSignals::endRequested, &form,
+                         &TForm1::requestUnattendedEnd);
+        bool stopped = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = form.findChild<QProgressDialog*>(QStringLiteral("csvProgress"));
+            if (box != nullptr && box->isVisible() && !stopped) {
+                stopped = true;
+                c.stop(*box);
+            }
+        });
+        poll.start(0);
+        previewSummary_.clear();
+        importFrom(file("long.csv"), true);
+        poll.stop();
+        EXPECT_TRUE(stopped) << c.what << ": the progress never showed";
+        EXPECT_TRUE(previewSummary_.isEmpty()) << c.what;
+        EXPECT_EQ(form.catalogue().cardList.count(), 3) << c.what;
+        if (c.programEnds) {
+            QTRY_VERIFY(!form.isVisible());
+            EXPECT_EQ(form.exitStatus(), 0);
+            Catalogue saved;
+            EXPECT_EQ(loadCatalogue(dataFilePath(), saved).outcome, LoadOutcome::Read);
+            EXPECT_EQ(saved.cardList.count(), 3);
+        }
+        EXPECT_TRUE(takeMessages().empty()) << c.what;
+        window_.reset();
+    }
 }
 
 } // namespace

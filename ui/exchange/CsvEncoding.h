@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 // The two encodings of the program's CSV files: UTF-8 with a byte order mark,
@@ -10,10 +11,29 @@ enum class CsvEncoding { utf8, shiftJis };
 
 inline constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// UTF-8 when the bytes open with its byte order mark or are valid UTF-8
-// throughout; Shift-JIS otherwise. Japanese Shift-JIS text is almost never
-// valid UTF-8, and text that is both is plain ASCII, the same in either.
+// UTF-8 when the bytes open with its byte order mark, or when nearly all of
+// their non-ASCII bytes form valid UTF-8 sequences; Shift-JIS otherwise. A
+// stray byte, or a file cut short in the middle of a character, leaves a
+// UTF-8 file UTF-8, while Japanese Shift-JIS text forms a valid sequence
+// only here and there by chance. Plain ASCII reads the same in either.
 CsvEncoding detectCsvEncoding(std::string_view bytes);
+
+// The same rule for bytes taken piece by piece, none of them cutting a
+// character; the byte order mark is the caller's to look for.
+class Utf8Share {
+public:
+    void add(std::string_view piece);
+    CsvEncoding likelyEncoding() const;
+    bool allValid() const { return inValidSequences_ == nonAscii_; }
+
+private:
+    std::size_t nonAscii_ = 0;
+    std::size_t inValidSequences_ = 0;
+};
+
+// Strict UTF-8 throughout: no overlong form, no surrogate, nothing beyond
+// U+10FFFF, no character cut short.
+bool isValidUtf8(std::string_view bytes);
 
 // Bytes that read the same in UTF-8 and in Shift-JIS, so need no conversion.
 inline bool isPlainAscii(std::string_view bytes) {

@@ -2,9 +2,10 @@
 
 #include "CardsAsCsv.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 std::optional<QString> saveCardsAsCsv(const QString& path, const CardList& cards,
                                       CsvEncoding encoding) {
@@ -23,21 +24,39 @@ std::optional<QString> saveCardsAsCsv(const QString& path, const CardList& cards
 
 namespace {
 // Far more than a million cards take; a larger file is not one of ours, and
-// reading it whole could take all the memory there is.
+// the cards read from it could take all the memory there is.
 constexpr qint64 largestCsvFile = qint64{1} << 30;
+constexpr qint64 chunkSize = qint64{1} << 20;
 } // namespace
 
-ReadCsvFile readCsvFile(const QString& path) {
+CsvFileInput::CsvFileInput(const QString& path) : file_(path) {
     const QFileInfo info(path);
     if (!info.isFile())
-        return {{}, QStringLiteral("ファイルが見つからないか、通常のファイルではありません")};
-    if (info.size() > largestCsvFile)
-        return {{}, QStringLiteral("1 GB を超えるファイルは読み込めません")};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, file.errorString()};
-    return {std::move(bytes), std::nullopt};
+        error_ = QStringLiteral("ファイルが見つからないか、通常のファイルではありません");
+    else if (info.size() > largestCsvFile)
+        error_ = QStringLiteral("1 GB を超えるファイルは読み込めません");
+    else if (!file_.open(QIODevice::ReadOnly))
+        error_ = file_.errorString();
+    else
+        size_ = static_cast<std::size_t>(info.size());
+}
+
+std::string_view CsvFileInput::next() {
+    if (error_ || handedOver_ >= size_)
+        return {};
+    chunk_.resize(std::min(chunkSize, static_cast<qint64>(size_ - handedOver_)));
+    const qint64 read = file_.read(chunk_.data(), chunk_.size());
+    if (read <= 0) {
+        error_ = read < 0 ? file_.errorString()
+                          : QStringLiteral("ファイルが読み込みの途中で短くなりました");
+        return {};
+    }
+    handedOver_ += static_cast<std::size_t>(read);
+    return std::string_view(chunk_.constData(), static_cast<std::size_t>(read));
+}
+
+void CsvFileInput::rewind() {
+    if (!error_ && !file_.seek(0))
+        error_ = file_.errorString();
+    handedOver_ = 0;
 }

@@ -2,8 +2,10 @@
 
 #include "CardList.h"
 #include "CsvEncoding.h"
+#include "CsvInput.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -13,9 +15,23 @@
 std::optional<QString> saveCardsAsCsv(const QString& path, const CardList& cards,
                                       CsvEncoding encoding);
 
-// The whole content of a regular file, or the reason it cannot be read.
-struct ReadCsvFile {
-    QByteArray bytes;
-    std::optional<QString> error;
+// A regular file's bytes in chunks, up to the length it had when opened.
+class CsvFileInput : public CsvInput {
+public:
+    explicit CsvFileInput(const QString& path);
+
+    // Why the file could not be opened or read to its end; nothing while
+    // all is well.
+    const std::optional<QString>& error() const { return error_; }
+
+    std::size_t size() const override { return size_; }
+    std::string_view next() override;
+    void rewind() override;
+
+private:
+    QFile file_;
+    QByteArray chunk_;
+    std::size_t size_ = 0;
+    std::size_t handedOver_ = 0;
+    std::optional<QString> error_;
 };
-ReadCsvFile readCsvFile(const QString& path);

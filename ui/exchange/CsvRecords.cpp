@@ -1,5 +1,7 @@
 #include "CsvRecords.h"
 
+#include <utility>
+
 namespace {
 
 bool needsQuotes(std::string_view field) {
@@ -10,17 +12,15 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-// The line breaks inside a quoted piece, CR LF counting once.
-int lineBreaksIn(std::string_view inside) {
+} // namespace
+
+int lineBreaksIn(std::string_view text) {
     int count = 0;
-    for (std::size_t i = 0; i < inside.size(); ++i)
-        if (inside[i] == '\n' ||
-            (inside[i] == '\r' && (i + 1 == inside.size() || inside[i + 1] != '\n')))
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
             ++count;
     return count;
 }
-
-} // namespace
 
 void appendCsvField(std::string& out, std::string_view field) {
     if (!needsQuotes(field)) {
@@ -43,22 +43,37 @@ bool CsvRecordReader::next(CsvRecord& record) {
         return false;
     record.line = line_;
     record.malformed = false;
-    std::size_t count = 0;
+    record.fieldCount = 0;
+    std::size_t kept = 0;
     for (;;) {
-        if (count == record.fields.size())
-            record.fields.emplace_back();
-        std::string& field = record.fields[count++];
+        std::string& field = kept < fieldsKept_ ? keptField(record, kept++) : uncounted_;
         field.clear();
         readField(field, record);
+        ++record.fieldCount;
         if (at_ < text_.size() && text_[at_] == ',') {
             ++at_;
             continue;
         }
         if (at_ < text_.size())
             passLineEnd();
-        record.fields.resize(count);
+        while (record.fields.size() > kept) {
+            record.spareFields.push_back(std::move(record.fields.back()));
+            record.fields.pop_back();
+        }
         return true;
     }
+}
+
+std::string& CsvRecordReader::keptField(CsvRecord& record, std::size_t index) {
+    if (index < record.fields.size())
+        return record.fields[index];
+    if (record.spareFields.empty()) {
+        record.fields.emplace_back();
+    } else {
+        record.fields.push_back(std::move(record.spareFields.back()));
+        record.spareFields.pop_back();
+    }
+    return record.fields.back();
 }
 
 void CsvRecordReader::readField(std::string& field, CsvRecord& record) {
