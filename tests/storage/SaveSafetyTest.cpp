@@ -2,6 +2,7 @@
 #include "CatalogueSave.h"
 #include "FileError.h"
 #include "ListTool.h"
+#include "PendingFile.h"
 #include "ProgramPaths.h"
 
 #include "StorageTestSupport.h"
@@ -18,6 +19,8 @@
 #include <unistd.h>
 
 namespace {
+constexpr auto npos = std::string::npos;
+
 class SaveSafety : public InTempProgramFolder {
 protected:
     void SetUp() override {
@@ -110,10 +113,17 @@ TEST_F(SaveSafety, AFailedSaveChangesNoFile) {
             try {
                 saveCatalogue(target, big);
             } catch (const FileError& error) {
-                const std::string shown = "I/O エラー (" + std::to_string(c.code) + ")";
-                const bool reasonRight = !c.reason || (error.reason() == c.reason &&
-                                                       error.detail() == shown + "：" + c.reason);
-                return error.code() == c.code && error.what() == shown && error.path() == target &&
+                const std::string code = "I/O エラー (" + std::to_string(c.code) + ")";
+                const std::string shown = error.what();
+                const bool reasonRight =
+                    !c.reason ||
+                    (error.reason() == c.reason && error.detail() == code + "：" + c.reason &&
+                     shown.find(std::string("（") + c.reason + "）") != npos);
+                // The screen names the file, says what to do and ends with the code.
+                const bool screenRight = shown.find(target) != npos &&
+                                         shown.find("名前をつけて保存") != npos &&
+                                         shown.ends_with("\r\n" + code);
+                return error.code() == c.code && screenRight && error.path() == target &&
                                reasonRight
                            ? 0
                            : 11;
@@ -146,8 +156,9 @@ TEST_F(SaveSafety, SuccessiveSavesKeepThreeGenerations) {
     EXPECT_EQ(4u, filesUnder(folder.path()).size()) << "no temporary file left";
 }
 
-// A new file gets the usual permissions, a replaced one keeps its own; either
-// way its owner may read and write it, so that the next start can read it.
+// A new file is readable by its owner alone whatever the umask, a replaced one
+// keeps its own mode; either way its owner may read and write it, so that the
+// next start can read it.
 TEST_F(SaveSafety, SavedFilesAreReadableAndWritableByTheirOwner) {
     struct PermissionCase {
         std::optional<mode_t> before; // nothing: a new file
@@ -155,7 +166,7 @@ TEST_F(SaveSafety, SavedFilesAreReadableAndWritableByTheirOwner) {
         mode_t after;
     };
     const PermissionCase cases[] = {
-        {std::nullopt, 022, 0644}, {std::nullopt, 0277, 0600}, {0640, 022, 0640},
+        {std::nullopt, 022, 0600}, {std::nullopt, 0277, 0600}, {0640, 022, 0640},
         {0000, 022, 0600},         {0444, 022, 0644},          {0705, 077, 0705},
     };
     for (const PermissionCase& c : cases) {
@@ -176,6 +187,37 @@ TEST_F(SaveSafety, SavedFilesAreReadableAndWritableByTheirOwner) {
     }
 }
 
+// Another account could open a temporary made with the usual permissions in
+// the moment before it is narrowed; it is never made so.
+TEST_F(SaveSafety, TheTemporaryIsTheOwnersAloneFromItsCreation) {
+    const std::string target = folder.file("clothes.vrd");
+    writeFileBytes(target, "old");
+    ::chmod(target.c_str(), 0644);
+    const mode_t oldMask = ::umask(0);
+    const auto temporaryMode = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.path().filename().string().starts_with(".clothes.vrd.saving-")) {
+                struct stat status {};
+                ::stat(entry.path().c_str(), &status);
+                return status.st_mode & 07777;
+            }
+        return mode_t(01000);
+    };
+    {
+        PendingFile file(target);
+        EXPECT_EQ(0600u, temporaryMode()) << "as created";
+        file.append("new");
+        file.finish();
+        EXPECT_EQ(0600u, temporaryMode()) << "once written";
+        file.replaceTarget();
+    }
+    ::umask(oldMask);
+    struct stat saved {};
+    ASSERT_EQ(0, ::stat(target.c_str(), &saved));
+    EXPECT_EQ(0644u, saved.st_mode & 07777) << "the target's own mode once in place";
+    EXPECT_EQ("new", readFileBytes(target));
+}
+
 TEST_F(SaveSafety, AFileThatCannotBeOpenedRaisesCannotOpen) {
     const std::pair<std::string, const char*> cases[] = {
         {folder.file("missing.vrd"), "ファイルまたはフォルダーがありません"},
@@ -189,7 +231,7 @@ TEST_F(SaveSafety, AFileThatCannotBeOpenedRaisesCannotOpen) {
             ADD_FAILURE() << "the load did not fail";
         } catch (const FileError& error) {
             EXPECT_EQ(103, error.code());
-            EXPECT_STREQ("I/O エラー (103)", error.what());
+            EXPECT_TRUE(std::string(error.what()).ends_with("\r\nI/O エラー (103)"));
             EXPECT_EQ(path, error.path());
             EXPECT_EQ(reason, error.reason());
         }
