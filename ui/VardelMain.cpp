@@ -178,7 +178,7 @@ bool TForm1::FormCloseQuery() {
 void TForm1::saveWithPendingEdits(const std::string& path) {
     commitCellEdits();
     state_.userName = boxBytes(editUser);
-    saveCatalogue(path, state_);
+    tellPreviousContentKept(saveCatalogue(path, state_).keptCopies, unattended_);
 }
 
 void TForm1::FormClose() {
