@@ -10,12 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -216,6 +219,60 @@ TEST_F(SaveSafety, TheTemporaryIsTheOwnersAloneFromItsCreation) {
     ASSERT_EQ(0, ::stat(target.c_str(), &saved));
     EXPECT_EQ(0644u, saved.st_mode & 07777) << "the target's own mode once in place";
     EXPECT_EQ("new", readFileBytes(target));
+}
+
+// A second account that lists and opens every file of a folder it may enter
+// while saves run there finds nothing it can read: not the catalogue, not a
+// backup, not a temporary in the moment after its creation.
+TEST_F(SaveSafety, AnotherAccountReadsNothingDuringSaves) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator can act as a second account";
+    ::chmod(folder.path().c_str(), 0755);
+    for (const char* extension : {".vrd", ".bk1", ".bk2", ".bk3"})
+        ::chmod(programFile(extension).c_str(), 0600);
+    const std::string stop = folder.file("stop");
+    int answer[2];
+    ASSERT_EQ(0, ::pipe(answer));
+    const pid_t reader = ::fork();
+    ASSERT_NE(-1, reader);
+    if (reader == 0) {
+        ::close(answer[0]);
+        if (!becomeOrdinaryUser())
+            ::_exit(cannotDropRights);
+        std::set<std::string> opened;
+        while (::access(stop.c_str(), F_OK) != 0) {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path(), error)) {
+                const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NONBLOCK);
+                if (fd >= 0 && entry.path() != stop)
+                    opened.insert(entry.path().filename().string());
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        }
+        std::string read;
+        for (const std::string& name : opened)
+            read += name + "\n";
+        const ssize_t written = ::write(answer[1], read.data(), read.size());
+        ::_exit(written == static_cast<ssize_t>(read.size()) ? 0 : 1);
+    }
+    ::close(answer[1]);
+    const Catalogue big = bigCatalogue();
+    for (int save = 0; save < 40; ++save)
+        saveCatalogue(programFile(".vrd"), big);
+    writeFileBytes(stop, "");
+    std::string read;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(answer[0], buffer, sizeof buffer)) > 0;)
+        read.append(buffer, static_cast<std::size_t>(got));
+    ::close(answer[0]);
+    int status = 0;
+    ::waitpid(reader, &status, 0);
+    ::chmod(folder.path().c_str(), 0700);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == cannotDropRights)
+        GTEST_SKIP() << "cannot switch to an ordinary user here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ("", read) << "files the second account could open";
 }
 
 TEST_F(SaveSafety, AFileThatCannotBeOpenedRaisesCannotOpen) {
