@@ -1,9 +1,14 @@
 #include "Backups.h"
 
+#include "FileError.h"
 #include "FileMove.h"
+#include "PosixFile.h"
 #include "ProgramPaths.h"
+#include "StampedName.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -33,6 +38,24 @@ bool shift(const std::string& from, const std::string& to) {
     return true;
 }
 
+// Puts previous content that did not become backup 1 where the user and the
+// restore offer find it; at worst it keeps its temporary name for good.
+std::string keepApart(LockedTemporary& previous) {
+    std::string name = placeUnderStampedName(previous, keptKind, std::time(nullptr));
+    if (name.empty())
+        name = previous.leaveInPlace();
+    syncFolder(programFolder());
+    return name;
+}
+
+// True when one of the files named holds the same bytes as the open file.
+bool heldElsewhere(int fd, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (sameContent(fd, name))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::optional<LockedTemporary> keepPreviousContent(const std::string& target) {
@@ -46,7 +69,9 @@ std::optional<LockedTemporary> keepPreviousContent(const std::string& target) {
     if (user == 0 || user == status.st_uid)
         if (auto link = LockedTemporary::linkOf(target, newest))
             return link;
-    return LockedTemporary::copyOf(target, newest);
+    if (auto copy = LockedTemporary::copyOf(target, newest))
+        return copy;
+    throw FileError(ioErrorWriteFailed, newest, errno, FileAction::writing);
 }
 
 void releaseOldestGenerationFromMemory(const std::string& target) {
@@ -60,16 +85,41 @@ void releaseOldestGenerationFromMemory(const std::string& target) {
     ::close(fd);
 }
 
-void rotateBackups(const std::string& target, std::optional<LockedTemporary> previous) {
+std::string rotateBackups(const std::string& target, std::optional<LockedTemporary> previous) {
     if (!previous)
-        return;
+        return {};
     const std::vector<std::string> generations = generationsFor(target);
     for (std::size_t older = generations.size() - 1; older > 0; --older)
         if (!shift(generations[older - 1], generations[older]))
-            return;
+            return keepApart(*previous);
+    // A mode that cannot be widened leaves the backup readable by fewer.
     struct stat status {};
     if (::lstat(previous->path().c_str(), &status) == 0)
         previous->setMode(status.st_mode | S_IRUSR | S_IWUSR);
-    previous->replace(generations.front());
+    if (!previous->replace(generations.front()))
+        return keepApart(*previous);
     syncFolder(programFolder());
+    return {};
+}
+
+std::vector<std::string> keepLeftoverPreviousContent(const std::string& target) {
+    std::vector<std::string> elsewhere = generationsFor(target);
+    elsewhere.push_back(target);
+    const std::string prefix = temporaryPrefix(programFile(backupExtensions.front()));
+    std::vector<std::string> kept;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(programFolder(), error)) {
+        if (!entry.path().filename().string().starts_with(prefix))
+            continue;
+        std::optional<LockedTemporary> leftover = LockedTemporary::claimLeftover(entry.path());
+        // Dropping a claimed leftover removes it.
+        if (!leftover || heldElsewhere(leftover->fd(), elsewhere))
+            continue;
+        if (std::string name = placeUnderStampedName(*leftover, keptKind, std::time(nullptr));
+            !name.empty())
+            kept.push_back(std::move(name));
+        else
+            leftover->leaveInPlace();
+    }
+    return kept;
 }

@@ -69,7 +69,7 @@ std::uint64_t catalogueDigest(const Catalogue& catalogue) {
     return digest;
 }
 
-void saveCatalogue(const std::string& path, const Catalogue& catalogue) {
+SaveReport saveCatalogue(const std::string& path, const Catalogue& catalogue) {
     PendingFile file(path);
     releaseOldestGenerationFromMemory(file.target());
     ByteWriter out([&file](std::string_view part) { file.append(part); });
@@ -78,6 +78,11 @@ void saveCatalogue(const std::string& path, const Catalogue& catalogue) {
     file.finish();
     std::optional<LockedTemporary> previous = keepPreviousContent(file.target());
     file.replaceTarget();
-    rotateBackups(file.target(), std::move(previous));
+    SaveReport report;
+    if (std::string kept = rotateBackups(file.target(), std::move(previous)); !kept.empty())
+        report.keptCopies.push_back(std::move(kept));
     removeLeftoverTemporaries(file.target());
+    for (std::string& kept : keepLeftoverPreviousContent(file.target()))
+        report.keptCopies.push_back(std::move(kept));
+    return report;
 }

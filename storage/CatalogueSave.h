@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The catalogue file's bytes: version 10, date, flag, both tables, the user
 // name, the three marker texts, three times 10, the card count and every card
@@ -18,6 +19,14 @@ std::string catalogueBytes(const Catalogue& catalogue);
 // changed since the catalogue was last read or written.
 std::uint64_t catalogueDigest(const Catalogue& catalogue);
 
+// What a save that succeeded has to tell beyond that: copies of earlier
+// content that it kept apart from the backups (see Backups.h), because the
+// backups could not shift or because an earlier save was killed before they
+// did. Empty when every earlier content is where the backups keep it.
+struct SaveReport {
+    std::vector<std::string> keptCopies;
+};
+
 // Saves the catalogue so that a failed save never destroys the previous file:
 // the content goes to a temporary file beside the target first (beside the
 // file a symbolic link leads to), and only once it is wholly on disk does it
@@ -25,5 +34,5 @@ std::uint64_t catalogueDigest(const Catalogue& catalogue);
 // instant. Then the backups shift, the previous content becoming backup 1,
 // and temporaries that killed saves left behind are removed. On failure no
 // file has changed and FileError says why (103 cannot create, 101 a write
-// failed).
-void saveCatalogue(const std::string& path, const Catalogue& catalogue);
+// failed or the previous content could not be kept).
+SaveReport saveCatalogue(const std::string& path, const Catalogue& catalogue);

@@ -79,8 +79,9 @@ IniFile IniFile::load(const std::string& path) {
 bool IniFile::save(const std::string& path) const {
     // Not truncated before it is known to be a regular file, and opened
     // without waiting: a FIFO with no reader would block the close for good.
+    // A new file is readable by its owner alone; one already there keeps its mode.
     UniqueFd file(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
     struct stat status {};
     return file.valid() && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) &&
            ::ftruncate(file.get(), 0) == 0 && writeAll(file.get(), text()) && file.close() == 0;

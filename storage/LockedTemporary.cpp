@@ -13,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 constexpr std::string_view savingMark = ".saving-";
@@ -21,9 +22,8 @@ constexpr int attempts = 100;
 std::string temporaryName(const std::string& beside, int attempt) {
     const std::filesystem::path target(beside);
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    const std::string name = "." + target.filename().string() + std::string(savingMark) +
-                             std::to_string(::getpid()) + "-" + std::to_string(ticks) + "-" +
-                             std::to_string(attempt);
+    const std::string name = temporaryPrefix(beside) + std::to_string(::getpid()) + "-" +
+                             std::to_string(ticks) + "-" + std::to_string(attempt);
     return (target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path()) /
            name;
 }
@@ -44,16 +44,6 @@ bool stillNamed(int fd, const std::string& path) {
            open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-// Removes one left-over temporary unless a running save holds its lock.
-void removeIfUnheld(const std::string& path) {
-    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return;
-    if (lock(file.get(), LOCK_EX | LOCK_NB) && stillNamed(file.get(), path))
-        ::unlink(path.c_str());
-}
-
 void removeUnheldIn(const std::string& folder,
                     const std::function<bool(std::string_view)>& isTemporary) {
     DIR* listing = ::opendir(folder.c_str());
@@ -61,7 +51,8 @@ void removeUnheldIn(const std::string& folder,
         return;
     while (const dirent* entry = ::readdir(listing))
         if (isTemporary(entry->d_name))
-            removeIfUnheld(folder + "/" + entry->d_name);
+            // Dropping the claimed file removes it.
+            LockedTemporary::claimLeftover(folder + "/" + entry->d_name);
     ::closedir(listing);
 }
 } // namespace
@@ -69,8 +60,9 @@ void removeUnheldIn(const std::string& folder,
 std::optional<LockedTemporary> LockedTemporary::create(const std::string& beside) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         std::string path = temporaryName(beside, attempt);
-        // Mode 0666 lets the umask give a new file its usual permissions.
-        UniqueFd file(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        // No other account may open the file in the time before the save
+        // gives it its final permissions.
+        UniqueFd file(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (!file.valid() && errno != EEXIST)
             return std::nullopt;
         if (file.valid() && lock(file.get(), LOCK_EX) && stillNamed(file.get(), path))
@@ -78,6 +70,16 @@ std::optional<LockedTemporary> LockedTemporary::create(const std::string& beside
     }
     errno = EEXIST;
     return std::nullopt;
+}
+
+std::optional<LockedTemporary> LockedTemporary::claimLeftover(const std::string& path) {
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (!lock(file.get(), LOCK_EX | LOCK_NB) || !stillNamed(file.get(), path))
+        return std::nullopt;
+    return LockedTemporary(path, std::move(file));
 }
 
 std::optional<LockedTemporary> LockedTemporary::linkOf(const std::string& existing,
@@ -112,6 +114,8 @@ std::optional<LockedTemporary> LockedTemporary::copyOf(const std::string& existi
     std::optional<LockedTemporary> copy = create(beside);
     if (!copy || !copyContent(source.get(), copy->fd()) || ::fsync(copy->fd()) != 0)
         return std::nullopt;
+    // A copy whose mode cannot be widened to the original's stays readable
+    // by its owner alone, which is never less safe.
     copy->setMode(status.st_mode | S_IRUSR | S_IWUSR);
     return copy;
 }
@@ -130,8 +134,10 @@ LockedTemporary::~LockedTemporary() {
         ::unlink(path_.c_str());
 }
 
-void LockedTemporary::setMode(mode_t mode) {
-    ::chmod(path_.c_str(), mode & 07777);
+bool LockedTemporary::setMode(mode_t mode) {
+    if (file_.valid())
+        return ::fchmod(file_.get(), mode & 07777) == 0;
+    return ::chmod(path_.c_str(), mode & 07777) == 0;
 }
 
 bool LockedTemporary::replace(const std::string& name) {
@@ -148,16 +154,30 @@ bool LockedTemporary::placeAsNew(const std::string& name) {
     return true;
 }
 
+std::string LockedTemporary::leaveInPlace() {
+    return std::exchange(path_, std::string());
+}
+
+std::string temporaryPrefix(const std::string& name) {
+    return "." + std::filesystem::path(name).filename().string() + std::string(savingMark);
+}
+
 void removeLeftoverTemporaries(const std::string& target) {
     const std::filesystem::path path(target);
-    const std::string ownPrefix = "." + path.filename().string() + std::string(savingMark);
+    // The content of saved files on its way to becoming backup 1 may be the
+    // only copy there is: that one is the backups' to judge, even when the
+    // file saved is named as backup 1.
+    const std::string previousPrefix = temporaryPrefix(programFile(".bk1"));
+    const std::string ownPrefix = temporaryPrefix(target);
     removeUnheldIn(path.parent_path().empty() ? "." : path.parent_path().string(),
-                   [&](std::string_view name) { return name.starts_with(ownPrefix); });
-    // The program folder also keeps the content of saved files on its way to
-    // becoming a backup, and copies of damaged files on their way aside.
+                   [&](std::string_view name) {
+                       return name.starts_with(ownPrefix) && !name.starts_with(previousPrefix);
+                   });
+    // The program folder also keeps copies of damaged files on their way aside.
     const std::string programPrefix =
         "." + std::filesystem::path(programFile("")).filename().string() + ".";
     removeUnheldIn(programFolder(), [&](std::string_view name) {
-        return name.starts_with(programPrefix) && name.find(savingMark) != std::string_view::npos;
+        return name.starts_with(programPrefix) && name.find(savingMark) != std::string_view::npos &&
+               !name.starts_with(previousPrefix);
     });
 }

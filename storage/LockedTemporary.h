@@ -13,9 +13,14 @@
 // A temporary dropped before it took its final name is removed.
 class LockedTemporary {
 public:
-    // A new, empty file, open for reading and writing. Nothing when it cannot
-    // be created, with errno set.
+    // A new, empty file, open for reading and writing, readable and writable
+    // by its owner alone from its first instant, whatever the umask. Nothing
+    // when it cannot be created, with errno set.
     static std::optional<LockedTemporary> create(const std::string& beside);
+
+    // A temporary that an earlier save left behind, taken over with its lock;
+    // nothing when a running save still holds it or it is no regular file.
+    static std::optional<LockedTemporary> claimLeftover(const std::string& path);
 
     // A second name for an existing file, made without copying; nothing when
     // the file system refuses the link or another program holds the file's lock.
@@ -40,8 +45,8 @@ public:
     // The open file; none for a link to a file that its owner may not read.
     int fd() const { return file_.get(); }
 
-    // Sets the permission bits; nothing happens when they cannot be set.
-    void setMode(mode_t mode);
+    // Sets the permission bits; false with errno set when they cannot be set.
+    bool setMode(mode_t mode);
 
     // Renames the temporary over name; false with errno set when it cannot.
     bool replace(const std::string& name);
@@ -50,6 +55,9 @@ public:
     // (EEXIST when the name is taken).
     bool placeAsNew(const std::string& name);
 
+    // Lets the file keep its temporary name for good, and gives that name.
+    std::string leaveInPlace();
+
 private:
     LockedTemporary(std::string path, UniqueFd file);
 
@@ -57,6 +65,10 @@ private:
     UniqueFd file_;
 };
 
+// The start of the names of the temporaries meant to become the file named.
+std::string temporaryPrefix(const std::string& name);
+
 // Removes the temporaries that earlier saves left beside target and in the
-// program folder, skipping any that a running save holds.
+// program folder, skipping any that a running save holds and those holding
+// previous content on its way to backup 1 (see Backups.h).
 void removeLeftoverTemporaries(const std::string& target);

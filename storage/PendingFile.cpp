@@ -21,7 +21,7 @@ std::string folderOf(const std::string& path) {
 std::string targetOf(const std::string& path) {
     const std::optional<std::string> target = finalTarget(path);
     if (!target)
-        throw FileError(ioErrorCannotOpen, path, errno);
+        throw FileError(ioErrorCannotOpen, path, errno, FileAction::writing);
     return *target;
 }
 } // namespace
@@ -30,11 +30,7 @@ PendingFile::PendingFile(std::string path)
     : path_(std::move(path)), target_(targetOf(path_)),
       temporary_(LockedTemporary::create(target_)) {
     if (!temporary_)
-        throw FileError(ioErrorCannotOpen, path_, errno);
-    struct stat old {};
-    if (::stat(target_.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
-        ::fstat(temporary_->fd(), &old);
-    temporary_->setMode(old.st_mode | ownerReadWrite);
+        throw FileError(ioErrorCannotOpen, path_, errno, FileAction::writing);
 }
 
 void PendingFile::append(std::string_view bytes) {
@@ -57,6 +53,16 @@ void PendingFile::finish() {
 }
 
 void PendingFile::replaceTarget() {
+    // The content is readable by its owner alone until here; it takes the
+    // mode of the file it replaces as that file is now, or stays so for a
+    // new one. A mode that cannot be set fails the save rather than leave a
+    // file more open, or less usable, than its owner chose.
+    struct stat old {};
+    const mode_t mode = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)
+                            ? old.st_mode | ownerReadWrite
+                            : ownerReadWrite;
+    if (!temporary_->setMode(mode))
+        fail(ioErrorWriteFailed);
     if (!temporary_->replace(target_))
         fail(ioErrorCannotOpen);
     syncFolder(folderOf(target_));
@@ -65,5 +71,5 @@ void PendingFile::replaceTarget() {
 void PendingFile::fail(int code) {
     const int error = errno;
     temporary_.reset();
-    throw FileError(code, path_, error);
+    throw FileError(code, path_, error, FileAction::writing);
 }

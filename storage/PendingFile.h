@@ -13,10 +13,8 @@
 // A pending file that never replaced its target is removed when dropped.
 class PendingFile {
 public:
-    // Creates the temporary file in the folder of the final target, with the
-    // target's permissions or, for a new target, the usual ones for a new
-    // file; its owner may always read and write it. FileError 103 when it
-    // cannot be created.
+    // Creates the temporary file in the folder of the final target, readable
+    // and writable by its owner alone. FileError 103 when it cannot be created.
     explicit PendingFile(std::string path);
 
     // The file that the save replaces, symbolic links followed.
@@ -28,8 +26,10 @@ public:
     // Flushes the whole content to disk. FileError 101 on failure.
     void finish();
 
-    // Renames the finished file over the target and flushes the folder.
-    // FileError 103 when the rename fails.
+    // Gives the finished file the target's permissions (its owner may always
+    // read and write it; a new target stays readable by its owner alone),
+    // renames it over the target and flushes the folder. FileError 101 when
+    // the permissions cannot be set, 103 when the rename fails.
     void replaceTarget();
 
 private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +51,29 @@ bool copyContent(int fromFd, int toFd) {
         if (!writeAll(toFd, std::string_view(buffer.data(), static_cast<std::size_t>(count))))
             return false;
     }
+}
+
+bool sameContent(int fd, const std::string& path) {
+    const UniqueFd other(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat mine {
+    }, theirs{};
+    if (!other.valid() || ::fstat(fd, &mine) != 0 || ::fstat(other.get(), &theirs) != 0 ||
+        !S_ISREG(theirs.st_mode))
+        return false;
+    if (mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino)
+        return true;
+    if (mine.st_size != theirs.st_size)
+        return false;
+    constexpr std::size_t chunk = 1 << 16;
+    std::string a(chunk, '\0'), b(chunk, '\0');
+    for (off_t at = 0; at < mine.st_size;) {
+        const ssize_t got = ::pread(fd, a.data(), chunk, at);
+        if (got <= 0 || ::pread(other.get(), b.data(), static_cast<std::size_t>(got), at) != got ||
+            std::memcmp(a.data(), b.data(), static_cast<std::size_t>(got)) != 0)
+            return false;
+        at += got;
+    }
+    return true;
 }
 
 OpenedFile openRegularFile(const std::string& path) {

@@ -30,6 +30,10 @@ bool writeAll(int fd, std::string_view bytes);
 // Copies the rest of one file into another; false with errno set.
 bool copyContent(int fromFd, int toFd);
 
+// True when the file named is the open file itself or holds the same bytes;
+// false also when it cannot be read.
+bool sameContent(int fd, const std::string& path);
+
 // A regular file opened for reading only, with its size at the time. Anything
 // else (a folder, a FIFO, a device, a link loop) is refused with FileError 103
 // and its reason, and is never waited on: a FIFO without a writer would block

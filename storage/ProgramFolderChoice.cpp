@@ -92,3 +92,16 @@ int makeFolderForOneUser(const std::string& folder) {
         return errno;
     return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
 }
+
+FolderPrivacy narrowToOneUser(const std::string& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0)
+        return {FolderPrivacy::cannotNarrow, errno};
+    if ((status.st_mode & 077) == 0)
+        return {FolderPrivacy::alreadyPrivate};
+    if (status.st_uid != ::geteuid())
+        return {FolderPrivacy::cannotNarrow, EPERM};
+    if (::chmod(folder.c_str(), 0700) != 0)
+        return {FolderPrivacy::cannotNarrow, errno};
+    return {FolderPrivacy::narrowed};
+}

@@ -39,3 +39,14 @@ std::string userProgramFolder(const FolderLookups& lookups);
 // (mode 0700); a folder already there is left as it is. The system's error
 // number when that fails, 0 when the folder is there.
 int makeFolderForOneUser(const std::string& folder);
+
+// What became of a folder meant to be readable by its user alone.
+struct FolderPrivacy {
+    enum Outcome { alreadyPrivate, narrowed, cannotNarrow } outcome;
+    int error = 0; // the system's error number when it cannot be narrowed
+};
+
+// A folder that other accounts may read or enter is narrowed to mode 0700
+// when the effective user owns it; another account's folder (EPERM), or one
+// whose mode cannot be set, stays as it is.
+FolderPrivacy narrowToOneUser(const std::string& folder);

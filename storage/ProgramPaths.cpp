@@ -31,6 +31,13 @@ int makeProgramFolder() {
     return makeFolderForOneUser(programFolder());
 }
 
+FolderPrivacy narrowProgramFolder() {
+    const std::string folder = programFolder();
+    if (folder != userProgramFolder(systemLookups()))
+        return {FolderPrivacy::alreadyPrivate};
+    return narrowToOneUser(folder);
+}
+
 void setProgramFolder(const std::string& folder) {
     folderOverride() = folder.empty() ? std::string() : withSeparator(folder);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramFolderChoice.h"
+
 #include <string>
 
 // The program's own files lie in the program folder (see ProgramFolderChoice.h)
@@ -11,6 +13,12 @@ std::string programFolder();
 // Makes a missing program folder for its user alone, before any of its files
 // is touched. The system's error number when that fails, else 0.
 int makeProgramFolder();
+
+// The installed program's folder in the user's data folder, narrowed to its
+// user alone when a plain mkdir or an earlier version left it open to others
+// (see narrowToOneUser). The folder of a portable copy, beside the program,
+// is its user's to arrange and stays as it is.
+FolderPrivacy narrowProgramFolder();
 
 // Points the program folder elsewhere (tests); an empty folder restores the
 // executable's own.

@@ -3,6 +3,7 @@
 #include "Backups.h"
 #include "CatalogueLoad.h"
 #include "FileError.h"
+#include "LockedTemporary.h"
 #include "PendingFile.h"
 #include "PosixFile.h"
 #include "ProgramPaths.h"
@@ -10,50 +11,69 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include <algorithm>
+#include <cmath>
 #include <new>
 #include <vector>
 
 namespace {
 
-std::vector<DataFileCopy> copiesNewestFirst() {
-    const QString dataFile = QString::fromStdString(dataFilePath());
+// The backups first, newest first, so that among equals backup 1 wins.
+QStringList copyNames() {
     QDir folder(QString::fromStdString(programFolder()));
     folder.setFilter(QDir::Files | QDir::Hidden);
-    QStringList names =
-        folder.entryList({QStringLiteral(".%1.saving-*").arg(QFileInfo(dataFile).fileName())});
+    QStringList names;
     for (const char* backup : backupExtensions)
         names << QString::fromStdString(programFileName(backup));
-
-    std::vector<DataFileCopy> copies;
-    for (const QString& name : names) {
-        const QFileInfo file(folder.filePath(name));
-        if (file.isFile())
-            copies.push_back({file.filePath(), file.lastModified()});
-    }
-    std::stable_sort(copies.begin(), copies.end(),
-                     [](const auto& a, const auto& b) { return a.modified > b.modified; });
-    return copies;
+    const auto prefixOf = [](const std::string& name) {
+        return QString::fromStdString(temporaryPrefix(name)) + u'*';
+    };
+    names << folder.entryList(
+        {QString::fromStdString(programFileName(std::string(keptKind))) + QStringLiteral("*.vrd"),
+         prefixOf(dataFilePath()), prefixOf(programFile(backupExtensions.front()))});
+    return names;
 }
 
-bool readsCompletely(const QString& path) {
+// The copy with the save date it holds; nothing unless it reads completely.
+// A file older than version 10 is given today's date by the reader, so its
+// date is unknown here.
+std::optional<DataFileCopy> completeCopy(const QFileInfo& file) {
     try {
         Catalogue scratch;
-        return loadCatalogue(path.toStdString(), scratch).outcome == LoadOutcome::Read;
+        const LoadResult result = loadCatalogue(file.filePath().toStdString(), scratch);
+        if (result.outcome != LoadOutcome::Read)
+            return std::nullopt;
+        return DataFileCopy{file.filePath(), file.lastModified(),
+                            result.version >= 10 ? scratch.fileDate : 0};
     } catch (const FileError&) {
-        return false;
+        return std::nullopt;
     } catch (const std::bad_alloc&) {
-        return false;
+        return std::nullopt;
     }
 }
 
 } // namespace
 
+std::optional<DataFileCopy> newestOf(const std::vector<DataFileCopy>& copies) {
+    const auto older = [](const DataFileCopy& a, const DataFileCopy& b) {
+        // Whole days: the time of day belongs to the file's own time.
+        const double dayA = std::floor(a.savedOn), dayB = std::floor(b.savedOn);
+        return dayA != dayB ? dayA < dayB : a.modified < b.modified;
+    };
+    std::optional<DataFileCopy> newest;
+    for (const DataFileCopy& copy : copies)
+        if (!newest || older(*newest, copy))
+            newest = copy;
+    return newest;
+}
+
 std::optional<DataFileCopy> newestCompleteCopy() {
-    for (const DataFileCopy& copy : copiesNewestFirst())
-        if (readsCompletely(copy.path))
-            return copy;
-    return std::nullopt;
+    const QDir folder(QString::fromStdString(programFolder()));
+    std::vector<DataFileCopy> complete;
+    for (const QString& name : copyNames())
+        if (const QFileInfo file(folder.filePath(name)); file.isFile())
+            if (auto copy = completeCopy(file))
+                complete.push_back(std::move(*copy));
+    return newestOf(complete);
 }
 
 QString restoreDataFile(const DataFileCopy& copy) {

@@ -2,6 +2,7 @@
 
 #include "CardList.h"
 #include "InventoryPage.h"
+#include "OwnerOnlySaveFile.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -43,8 +44,8 @@ int inventoryPageCount(int cardCount) {
 QString writeInventoryPdf(const QString& path, const CardList& cards,
                           const InventoryHeader& header) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite(path, file.errorString());
+    if (const auto failed = openOwnerOnly(file))
+        return cannotWrite(path, *failed);
     {
         QPdfWriter writer(&file);
         writer.setPageLayout(InventoryPage::pageLayout());

@@ -32,14 +32,18 @@ void saveOnSessionEnd(TForm1& window) {
 
 // Made for its user alone when it is missing, before any of its files is
 // touched; false when it cannot be made, which the box has told.
+QString reasonFor(const std::string& folder, int error) {
+    return QString::fromStdString(FileError(ioErrorCannotOpen, folder, error).reason());
+}
+
 bool programFolderReady() {
     const int error = makeProgramFolder();
-    if (error == 0)
+    if (error == 0) {
+        keepProgramFolderPrivate();
         return true;
+    }
     const std::string folder = programFolder();
-    showCannotMakeProgramFolder(
-        QString::fromStdString(folder),
-        QString::fromStdString(FileError(ioErrorCannotOpen, folder, error).reason()));
+    showCannotMakeProgramFolder(QString::fromStdString(folder), reasonFor(folder, error));
     return false;
 }
 
@@ -54,6 +58,17 @@ void openWhenShown(TForm1& window, const QString& catalogueFile) {
 }
 
 } // namespace
+
+// A folder that other accounts could read would show them every catalogue
+// and backup in it.
+void keepProgramFolderPrivate() {
+    const FolderPrivacy privacy = narrowProgramFolder();
+    const QString folder = QString::fromStdString(programFolder());
+    if (privacy.outcome == FolderPrivacy::narrowed)
+        tellProgramFolderNarrowed(folder);
+    else if (privacy.outcome == FolderPrivacy::cannotNarrow)
+        tellProgramFolderOpenToOthers(folder, reasonFor(programFolder(), privacy.error));
+}
 
 int runVardel(QApplication& app, const QString& catalogueFile) {
     if (!programFolderReady())

@@ -11,4 +11,8 @@ class QApplication;
 // once the window shows, as File > Open opens the file chosen. After a close
 // that saved the catalogue the process ends here at once, leaving the cards
 // for the system to take back with it.
+// The installed program's folder that other accounts can read is made its
+// user's alone, with a note; when it cannot be, the user is told so.
+void keepProgramFolderPrivate();
+
 int runVardel(QApplication& app, const QString& catalogueFile = {});

@@ -153,7 +153,7 @@ void TForm1::setToInitialDisplay() {
 void TForm1::saveWithPendingEdits(const std::string& path) {
     commitCellEdits();
     state_.userName = boxBytes(editUser);
-    saveCatalogue(path, state_);
+    tellPreviousContentKept(saveCatalogue(path, state_).keptCopies, unattended_);
 }
 
 void TForm1::FormClose() {

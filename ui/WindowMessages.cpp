@@ -7,6 +7,7 @@
 #include "ProgramPaths.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
@@ -72,6 +73,30 @@ bool tellCloseWithoutSaving(const QString& path, const QString& detail) {
     return true;
 }
 
+void tellPreviousContentKept(const std::vector<std::string>& kept, bool unattended) {
+    if (kept.empty())
+        return;
+    QStringList names;
+    for (const std::string& name : kept)
+        names << QString::fromStdString(name);
+    const QString saved =
+        QCoreApplication::translate("TForm1", "保存しました。ただし、保存前の内容をバックアップ %1 "
+                                              "にできなかったため、次のファイルに残してあります：")
+            .arg(newestBackupName());
+    if (unattended) {
+        tellErrorOutput(saved + u' ' + names.join(QStringLiteral(", ")));
+        return;
+    }
+    const QString text =
+        saved + crlf + names.join(crlf) + crlf + crlf +
+        QCoreApplication::translate(
+            "TForm1",
+            "ディスクの空きと、フォルダー %1 への書き込みが許可されているかを確かめてください。"
+            "残したファイルは「ファイル」の「開く」で開けます。")
+            .arg(QString::fromStdString(programFolder()));
+    messageDlgPos(text, MsgType::warning, MsgButton::ok, -1, -1);
+}
+
 bool askRestoreDataFile(const QString& path, const QString& copy, const QString& savedAt) {
     const QString text =
         QCoreApplication::translate("TForm1", "データファイル %1 がありません。").arg(path) + crlf +
@@ -97,6 +122,34 @@ void showAnotherCopyRunning(const QString& folder, qint64 otherProcess) {
         QCoreApplication::translate(
             "TForm1", "同じデータファイルを二つで開くと一方の変更が失われるため、終了します。");
     messageDlgPos(text, MsgType::error, MsgButton::ok, -1, -1);
+}
+
+void tellProgramFolderNarrowed(const QString& folder) {
+    const QString text =
+        QCoreApplication::translate(
+            "TForm1",
+            "ヴァルデルのファイルを置くフォルダー %1 は、ほかのユーザーも読める設定でした。")
+            .arg(folder) +
+        crlf +
+        QCoreApplication::translate(
+            "TForm1", "衣類の目録を守るため、あなただけが読み書きできるように変更しました。");
+    messageDlgPos(text, MsgType::information, MsgButton::ok, -1, -1);
+}
+
+void tellProgramFolderOpenToOthers(const QString& folder, const QString& why) {
+    const QString text =
+        QCoreApplication::translate(
+            "TForm1",
+            "ヴァルデルのファイルを置くフォルダー %1 は、ほかのユーザーも読める設定です。")
+            .arg(folder) +
+        crlf +
+        QCoreApplication::translate("TForm1",
+                                    "あなただけが読み書きできるように変更できませんでした（%1）。")
+            .arg(why) +
+        crlf +
+        QCoreApplication::translate(
+            "TForm1", "フォルダーの所有者と許可を確かめてください（chmod 700 で変更できます）。");
+    messageDlgPos(text, MsgType::warning, MsgButton::ok, -1, -1);
 }
 
 void showCannotMakeProgramFolder(const QString& folder, const QString& why) {

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 // The window's own boxes beyond the fixed messages: they tell what went wrong
 // with a file and name it.
 
@@ -24,6 +27,11 @@ int askReplaceDataFile(const QString& path, const QString& why);
 int tellDataFileKept(const QString& path, const QString& why);
 bool tellCloseWithoutSaving(const QString& path, const QString& detail);
 
+// A save succeeded, but earlier content could not become backup 1 and lies
+// apart under the names given; nothing when none are given. Unattended, the
+// error output tells it instead of a box.
+void tellPreviousContentKept(const std::vector<std::string>& kept, bool unattended);
+
 // Start-up found no data file but a complete copy of one: true to restore it.
 bool askRestoreDataFile(const QString& path, const QString& copy, const QString& savedAt);
 
@@ -32,6 +40,11 @@ void showCannotOpenDataFile(const QString& path, const QString& why);
 
 // Another copy of the program runs on the same program folder.
 void showAnotherCopyRunning(const QString& folder, qint64 otherProcess);
+
+// The folder for the program's own files was open to other accounts and is
+// now its user's alone, or it cannot be narrowed (why says why not).
+void tellProgramFolderNarrowed(const QString& folder);
+void tellProgramFolderOpenToOthers(const QString& folder, const QString& why);
 
 // The folder for the program's own files is missing and cannot be made.
 void showCannotMakeProgramFolder(const QString& folder, const QString& why);

@@ -68,7 +68,7 @@ TEST_F(Backups, EverySaveShiftsTheGenerationsOnce) {
          {{"Vrdel010.vrd", saved},
           {"Vrdel010.bk1", "old"},
           {"Vrdel010.damaged-20240501-101500.vrd", "damaged"}}},
-        {"backup 3 cannot be deleted",
+        {"backup 3 cannot be deleted: the old content is kept apart",
          {{"Vrdel010.vrd", "old"},
           {"Vrdel010.bk1", "1"},
           {"Vrdel010.bk2", "2"},
@@ -77,7 +77,8 @@ TEST_F(Backups, EverySaveShiftsTheGenerationsOnce) {
          {{"Vrdel010.vrd", saved},
           {"Vrdel010.bk1", "1"},
           {"Vrdel010.bk2", "2"},
-          {"Vrdel010.bk3/a folder's file", "x"}}},
+          {"Vrdel010.bk3/a folder's file", "x"},
+          {"Vrdel010.kept.vrd", "old"}}},
     };
     for (const BackupCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +88,7 @@ TEST_F(Backups, EverySaveShiftsTheGenerationsOnce) {
         Catalogue catalogue;
         saveCatalogue(folder.file(c.target), catalogue);
 
-        auto after = filesUnder(folder.path());
+        auto after = withKeptNamesPlain(filesUnder(folder.path()));
         ASSERT_EQ(catalogueBytes(catalogue), after[c.target]);
         after[c.target] = saved;
         EXPECT_EQ(c.after, after);

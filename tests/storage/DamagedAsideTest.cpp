@@ -43,7 +43,7 @@ TEST_F(DamagedAside, TheOriginalIsCopiedToANameOfItsOwnAndNeverOverwritten) {
               filesUnder(folder.path()));
     struct stat aside {};
     ASSERT_EQ(0, ::stat(programFile(".damaged-20240501-101500.vrd").c_str(), &aside));
-    EXPECT_EQ(0640u, aside.st_mode & 07777) << "the original's mode, readable and writable";
+    EXPECT_EQ(0600u, aside.st_mode & 07777) << "a file of ours, readable by its owner alone";
 }
 
 TEST_F(DamagedAside, TheCopySurvivesEverySaveAfterIt) {

@@ -1,11 +1,13 @@
 #include "StorageTestSupport.h"
 
 #include "ProgramFolderChoice.h"
+#include "ProgramPaths.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -173,6 +175,54 @@ TEST(ProgramFolderMaking, AnotherUserCannotReachTheFirstUsersFolder) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readFileBytes(mine + "Vrdel010.vrd"), "catalogue");
     EXPECT_FALSE(fs::exists(mine + "Vrdel010.ini"));
+}
+
+struct NarrowingCase {
+    const char* name;
+    bool userFolder; // else a portable copy's folder beside the program
+    mode_t before;
+    bool anotherOwner;
+    FolderPrivacy::Outcome outcome;
+    mode_t after;
+};
+
+// The installed program's folder that a plain mkdir left open to others is
+// made its user's alone; a portable copy's folder is the user's own business.
+TEST(ProgramFolderPrivacy, AnOpenUserFolderIsNarrowedWhenItIsOurs) {
+    const NarrowingCase cases[] = {
+        {"user folder open to all", true, 0755, false, FolderPrivacy::narrowed, 0700},
+        {"user folder open to the group", true, 0750, false, FolderPrivacy::narrowed, 0700},
+        {"user folder already private", true, 0700, false, FolderPrivacy::alreadyPrivate, 0700},
+        {"portable copy's folder", false, 0755, false, FolderPrivacy::alreadyPrivate, 0755},
+        {"another account's folder", true, 0755, true, FolderPrivacy::cannotNarrow, 0755},
+    };
+    const char* const oldDataHome = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> savedDataHome =
+        oldDataHome ? std::optional<std::string>(oldDataHome) : std::nullopt;
+    for (const NarrowingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.anotherOwner && ::geteuid() != 0)
+            continue; // only the administrator can give a folder away
+        const TempFolder base;
+        ::setenv("XDG_DATA_HOME", base.path().c_str(), 1);
+        const std::string folder = base.file(c.userFolder ? "vardel/" : "portable/");
+        fs::create_directory(folder);
+        ::chmod(folder.c_str(), c.before);
+        if (c.anotherOwner) {
+            ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        }
+        setProgramFolder(folder);
+
+        const FolderPrivacy privacy = narrowProgramFolder();
+        setProgramFolder("");
+        EXPECT_EQ(privacy.outcome, c.outcome);
+        EXPECT_EQ(privacy.error, c.outcome == FolderPrivacy::cannotNarrow ? EPERM : 0);
+        EXPECT_EQ(modeOf(folder), c.after);
+    }
+    if (savedDataHome)
+        ::setenv("XDG_DATA_HOME", savedDataHome->c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "CatalogueSave.h"
 #include "FileError.h"
 #include "ListTool.h"
+#include "PendingFile.h"
 #include "ProgramPaths.h"
 
 #include "StorageTestSupport.h"
@@ -9,15 +10,20 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+constexpr auto npos = std::string::npos;
+
 class SaveSafety : public InTempProgramFolder {
 protected:
     void SetUp() override {
@@ -110,10 +116,17 @@ TEST_F(SaveSafety, AFailedSaveChangesNoFile) {
             try {
                 saveCatalogue(target, big);
             } catch (const FileError& error) {
-                const std::string shown = "I/O エラー (" + std::to_string(c.code) + ")";
-                const bool reasonRight = !c.reason || (error.reason() == c.reason &&
-                                                       error.detail() == shown + "：" + c.reason);
-                return error.code() == c.code && error.what() == shown && error.path() == target &&
+                const std::string code = "I/O エラー (" + std::to_string(c.code) + ")";
+                const std::string shown = error.what();
+                const bool reasonRight =
+                    !c.reason ||
+                    (error.reason() == c.reason && error.detail() == code + "：" + c.reason &&
+                     shown.find(std::string("（") + c.reason + "）") != npos);
+                // The screen names the file, says what to do and ends with the code.
+                const bool screenRight = shown.find(target) != npos &&
+                                         shown.find("名前をつけて保存") != npos &&
+                                         shown.ends_with("\r\n" + code);
+                return error.code() == c.code && screenRight && error.path() == target &&
                                reasonRight
                            ? 0
                            : 11;
@@ -146,8 +159,9 @@ TEST_F(SaveSafety, SuccessiveSavesKeepThreeGenerations) {
     EXPECT_EQ(4u, filesUnder(folder.path()).size()) << "no temporary file left";
 }
 
-// A new file gets the usual permissions, a replaced one keeps its own; either
-// way its owner may read and write it, so that the next start can read it.
+// A new file is readable by its owner alone whatever the umask, a replaced one
+// keeps its own mode; either way its owner may read and write it, so that the
+// next start can read it.
 TEST_F(SaveSafety, SavedFilesAreReadableAndWritableByTheirOwner) {
     struct PermissionCase {
         std::optional<mode_t> before; // nothing: a new file
@@ -155,7 +169,7 @@ TEST_F(SaveSafety, SavedFilesAreReadableAndWritableByTheirOwner) {
         mode_t after;
     };
     const PermissionCase cases[] = {
-        {std::nullopt, 022, 0644}, {std::nullopt, 0277, 0600}, {0640, 022, 0640},
+        {std::nullopt, 022, 0600}, {std::nullopt, 0277, 0600}, {0640, 022, 0640},
         {0000, 022, 0600},         {0444, 022, 0644},          {0705, 077, 0705},
     };
     for (const PermissionCase& c : cases) {
@@ -176,6 +190,91 @@ TEST_F(SaveSafety, SavedFilesAreReadableAndWritableByTheirOwner) {
     }
 }
 
+// Another account could open a temporary made with the usual permissions in
+// the moment before it is narrowed; it is never made so.
+TEST_F(SaveSafety, TheTemporaryIsTheOwnersAloneFromItsCreation) {
+    const std::string target = folder.file("clothes.vrd");
+    writeFileBytes(target, "old");
+    ::chmod(target.c_str(), 0644);
+    const mode_t oldMask = ::umask(0);
+    const auto temporaryMode = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.path().filename().string().starts_with(".clothes.vrd.saving-")) {
+                struct stat status {};
+                ::stat(entry.path().c_str(), &status);
+                return status.st_mode & 07777;
+            }
+        return mode_t(01000);
+    };
+    {
+        PendingFile file(target);
+        EXPECT_EQ(0600u, temporaryMode()) << "as created";
+        file.append("new");
+        file.finish();
+        EXPECT_EQ(0600u, temporaryMode()) << "once written";
+        file.replaceTarget();
+    }
+    ::umask(oldMask);
+    struct stat saved {};
+    ASSERT_EQ(0, ::stat(target.c_str(), &saved));
+    EXPECT_EQ(0644u, saved.st_mode & 07777) << "the target's own mode once in place";
+    EXPECT_EQ("new", readFileBytes(target));
+}
+
+// A second account that lists and opens every file of a folder it may enter
+// while saves run there finds nothing it can read: not the catalogue, not a
+// backup, not a temporary in the moment after its creation.
+TEST_F(SaveSafety, AnotherAccountReadsNothingDuringSaves) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator can act as a second account";
+    ::chmod(folder.path().c_str(), 0755);
+    for (const char* extension : {".vrd", ".bk1", ".bk2", ".bk3"})
+        ::chmod(programFile(extension).c_str(), 0600);
+    const std::string stop = folder.file("stop");
+    int answer[2];
+    ASSERT_EQ(0, ::pipe(answer));
+    const pid_t reader = ::fork();
+    ASSERT_NE(-1, reader);
+    if (reader == 0) {
+        ::close(answer[0]);
+        if (!becomeOrdinaryUser())
+            ::_exit(cannotDropRights);
+        std::set<std::string> opened;
+        while (::access(stop.c_str(), F_OK) != 0) {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path(), error)) {
+                const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NONBLOCK);
+                if (fd >= 0 && entry.path() != stop)
+                    opened.insert(entry.path().filename().string());
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        }
+        std::string read;
+        for (const std::string& name : opened)
+            read += name + "\n";
+        const ssize_t written = ::write(answer[1], read.data(), read.size());
+        ::_exit(written == static_cast<ssize_t>(read.size()) ? 0 : 1);
+    }
+    ::close(answer[1]);
+    const Catalogue big = bigCatalogue();
+    for (int save = 0; save < 40; ++save)
+        saveCatalogue(programFile(".vrd"), big);
+    writeFileBytes(stop, "");
+    std::string read;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(answer[0], buffer, sizeof buffer)) > 0;)
+        read.append(buffer, static_cast<std::size_t>(got));
+    ::close(answer[0]);
+    int status = 0;
+    ::waitpid(reader, &status, 0);
+    ::chmod(folder.path().c_str(), 0700);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == cannotDropRights)
+        GTEST_SKIP() << "cannot switch to an ordinary user here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ("", read) << "files the second account could open";
+}
+
 TEST_F(SaveSafety, AFileThatCannotBeOpenedRaisesCannotOpen) {
     const std::pair<std::string, const char*> cases[] = {
         {folder.file("missing.vrd"), "ファイルまたはフォルダーがありません"},
@@ -189,7 +288,7 @@ TEST_F(SaveSafety, AFileThatCannotBeOpenedRaisesCannotOpen) {
             ADD_FAILURE() << "the load did not fail";
         } catch (const FileError& error) {
             EXPECT_EQ(103, error.code());
-            EXPECT_STREQ("I/O エラー (103)", error.what());
+            EXPECT_TRUE(std::string(error.what()).ends_with("\r\nI/O エラー (103)"));
             EXPECT_EQ(path, error.path());
             EXPECT_EQ(reason, error.reason());
         }

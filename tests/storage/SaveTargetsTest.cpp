@@ -72,13 +72,16 @@ TEST_F(SaveTargets, ASymbolicLinkIsSavedThrough) {
 }
 
 // Temporaries that saves killed half-way left behind go with the next save of
-// the same file, but one that a running save still holds stays.
+// the same file, but one that a running save still holds stays. Content on its
+// way to backup 1 goes only when a backup holds the same bytes; otherwise it
+// may be the only copy of a catalogue, and it gets a name the user sees.
 TEST_F(SaveTargets, LeftOverTemporariesGoWithTheNextSave) {
     const std::map<std::string, std::string> leftOvers = {
         {".Vrdel010.vrd.saving-41-7-0", "half a catalogue"},
-        {".Vrdel010.bk1.saving-41-8-0", "the content on its way to backup 1"},
+        {".Vrdel010.bk1.saving-41-8-0", "backup 2"},
         {"other/.clothes.vrd.saving-42-9-0", "beside another file"},
     };
+    writeFilesUnder(folder.path(), {{"Vrdel010.bk2", "backup 2"}});
     const std::map<std::string, std::string> kept = {
         {".Vrdel010.vrd.saving-43-1-0", "held by a save still running"},
         {".notes.txt.saving-44-1-0", "another file's"},
@@ -91,16 +94,22 @@ TEST_F(SaveTargets, LeftOverTemporariesGoWithTheNextSave) {
     ASSERT_EQ(0, ::flock(running, LOCK_EX));
 
     const Catalogue catalogue;
-    saveCatalogue(programFile(".vrd"), catalogue);
+    EXPECT_TRUE(saveCatalogue(programFile(".vrd"), catalogue).keptCopies.empty());
     auto expected = kept;
     expected["Vrdel010.vrd"] = catalogueBytes(catalogue);
+    expected["Vrdel010.bk2"] = "backup 2";
     expected["other/.clothes.vrd.saving-42-9-0"] = "beside another file";
     EXPECT_EQ(expected, filesUnder(folder.path()));
 
-    saveCatalogue(folder.file("other/clothes.vrd"), catalogue);
+    const std::string onlyCopy = folder.file(".Vrdel010.bk1.saving-46-1-0");
+    writeFileBytes(onlyCopy, "a catalogue no backup holds");
+    const SaveReport report = saveCatalogue(folder.file("other/clothes.vrd"), catalogue);
     expected.erase("other/.clothes.vrd.saving-42-9-0");
     expected["other/clothes.vrd"] = catalogueBytes(catalogue);
-    EXPECT_EQ(expected, filesUnder(folder.path()));
+    expected["Vrdel010.kept.vrd"] = "a catalogue no backup holds";
+    EXPECT_EQ(expected, withKeptNamesPlain(filesUnder(folder.path())));
+    ASSERT_EQ(1u, report.keptCopies.size());
+    EXPECT_EQ("a catalogue no backup holds", readFileBytes(report.keptCopies.front()));
     ::close(running);
 }
 } // namespace

@@ -86,6 +86,19 @@ std::map<std::string, std::string> filesUnder(const std::string& folder) {
     return files;
 }
 
+std::map<std::string, std::string> withKeptNamesPlain(std::map<std::string, std::string> files) {
+    std::map<std::string, std::string> plain;
+    for (auto& [name, content] : files) {
+        std::string shown = name;
+        if (name.starts_with("Vrdel010.kept-") && name.ends_with(".vrd"))
+            shown = "Vrdel010.kept.vrd";
+        else if (name.starts_with(".Vrdel010.bk1.saving-"))
+            shown = ".Vrdel010.bk1.saving";
+        plain[shown] = std::move(content);
+    }
+    return plain;
+}
+
 void writeFilesUnder(const std::string& folder, const std::map<std::string, std::string>& files) {
     for (const auto& [name, content] : files) {
         const std::filesystem::path path = std::filesystem::path(folder) / name;

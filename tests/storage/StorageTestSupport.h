@@ -54,6 +54,11 @@ protected:
 // Every file below a folder, by its path relative to the folder, with its content.
 std::map<std::string, std::string> filesUnder(const std::string& folder);
 
+// The same files with the time stamp of a kept copy's name left out:
+// "Vrdel010.kept.vrd", and ".Vrdel010.bk1.saving" for one that kept its
+// temporary name.
+std::map<std::string, std::string> withKeptNamesPlain(std::map<std::string, std::string> files);
+
 // Writes each file below a folder, making the folders on its path.
 void writeFilesUnder(const std::string& folder, const std::map<std::string, std::string>& files);
 

@@ -119,6 +119,30 @@ TEST_F(FileMenu, SaveShiftsTheBackupsAndWritesTheCurrentFile) {
     EXPECT_EQ(fileBytes(programFile(".bk1")), before);
 }
 
+// Backup 3 in the way: the save succeeds, and the catalogue as it was before
+// it is kept under a name of its own, which the warning names.
+TEST_F(FileMenu, ASaveWhoseBackupsCannotShiftTellsWhereThePreviousCatalogueIsKept) {
+    openMine();
+    const std::string before = fileBytes(dataFilePath());
+    writeBytes(programFile(".bk2"), "2");
+    fs::create_directories(programFile(".bk3") + "/in the way");
+    trigger("Save1");
+
+    expectFileHoldsTheCatalogue(dataFilePath());
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder()))
+        if (entry.path().filename().string().starts_with("Vrdel010.kept-"))
+            kept.push_back(entry.path().string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(fileBytes(kept.front()), before);
+    const auto messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].type, MsgType::warning);
+    EXPECT_TRUE(messages[0].text.contains(QString::fromStdString(kept.front())))
+        << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Vrdel010.bk1")));
+}
+
 TEST_F(FileMenu, SaveAsWritesTheChosenFileWithoutAskingAndSaveGoesOnToTheCurrentOne) {
     openMine();
     const std::string chosen = file("copy.vrd");

@@ -21,6 +21,7 @@ struct Copy {
     const char* name; // in the program folder
     int cards;        // 0: a damaged copy
     int ageSeconds;
+    double savedOn = 0; // the save date the file holds, a day number
 };
 
 struct RestoreCase {
@@ -34,6 +35,7 @@ protected:
     // Writes a catalogue of that many cards, or one cut short.
     void writeCopy(const Copy& copy) {
         Catalogue catalogue;
+        catalogue.fileDate = copy.savedOn;
         for (int i = 0; i < std::max(copy.cards, 1); ++i)
             newCard(catalogue.cardList);
         std::string bytes = catalogueBytes(catalogue);
@@ -72,6 +74,8 @@ TEST_P(RestoreFromCopy, TheNewestCompleteCopyIsOfferedAndRestored) {
 }
 
 const char* const savingFile = ".Vrdel010.vrd.saving-4242-17-0";
+const char* const keptFile = "Vrdel010.kept-20261216-101500.vrd";
+const char* const keptUnderTemporaryName = ".Vrdel010.bk1.saving-4242-18-0";
 
 const RestoreCase restoreCases[] = {
     {"AFirstBackup", {{"Vrdel010.bk1", 2, 60}}, "Vrdel010.bk1"},
@@ -82,6 +86,25 @@ const RestoreCase restoreCases[] = {
     {"NotADamagedCopy", {{"Vrdel010.bk1", 2, 300}, {savingFile, 0, 5}}, "Vrdel010.bk1"},
     {"NothingWhenNoCopyIsComplete", {{"Vrdel010.bk1", 0, 300}, {savingFile, 0, 5}}, nullptr},
     {"NothingWithoutACopy", {}, nullptr},
+    // A folder copied file by file, oldest last: the dates saved in the files
+    // tell what the file times no longer do.
+    {"TheLatestSaveDateBeforeTheFileTime",
+     {{"Vrdel010.bk1", 1, 300, 46000},
+      {"Vrdel010.bk2", 2, 200, 45999},
+      {"Vrdel010.bk3", 3, 100, 45998}},
+     "Vrdel010.bk1"},
+    {"AFolderCopiedAtOnceOffersBackup1",
+     {{"Vrdel010.bk3", 3, 60, 45998},
+      {"Vrdel010.bk2", 2, 60, 45999},
+      {"Vrdel010.bk1", 1, 60, 46000}},
+     "Vrdel010.bk1"},
+    {"WithinOneDayTheFileTime",
+     {{"Vrdel010.bk1", 1, 300, 46000}, {"Vrdel010.bk2", 2, 30, 46000}},
+     "Vrdel010.bk2"},
+    {"AKeptCopy", {{"Vrdel010.bk1", 1, 60, 45999}, {keptFile, 2, 300, 46000}}, keptFile},
+    {"AKeptCopyUnderItsTemporaryName",
+     {{"Vrdel010.bk1", 1, 300}, {keptUnderTemporaryName, 2, 5}},
+     keptUnderTemporaryName},
 };
 INSTANTIATE_TEST_SUITE_P(FromCopies, RestoreFromCopy, testing::ValuesIn(restoreCases),
                          [](const auto& info) { return std::string(info.param.name); });

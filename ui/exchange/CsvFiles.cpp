@@ -1,6 +1,7 @@
 #include "CsvFiles.h"
 
 #include "CardsAsCsv.h"
+#include "OwnerOnlySaveFile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,8 +11,8 @@
 std::optional<QString> saveCardsAsCsv(const QString& path, const CardList& cards,
                                       CsvEncoding encoding) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    if (const auto failed = openOwnerOnly(file))
+        return failed;
     writeCardsAsCsv(cards, encoding, true, [&file](std::string_view piece) {
         file.write(piece.data(), static_cast<qint64>(piece.size()));
     });
