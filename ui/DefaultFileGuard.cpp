@@ -90,9 +90,15 @@ QString TForm1::whyNotReadCompletely(const LoadResult& result) {
     return {};
 }
 
+void TForm1::setDefaultFileUnwritable(const QString& reason) {
+    defaultFileUnguarded_ = reason;
+}
+
 QString TForm1::whyKeepDefaultFile(const std::string& path) const {
     if (!defaultFileNotRead_.isEmpty())
         return defaultFileNotRead_;
+    if (!defaultFileUnguarded_.isEmpty())
+        return defaultFileUnguarded_;
     if (markedReadOnly(path))
         return tr("読み取り専用です");
     return {};

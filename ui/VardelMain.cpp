@@ -2,6 +2,7 @@
 
 #include "BoxBytes.h"
 #include "CatalogueLoad.h"
+#include "CatalogueLock.h"
 #include "CatalogueSave.h"
 #include "CategoryTableModel.h"
 #include "ComboBoxAccessible.h"

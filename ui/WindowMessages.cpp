@@ -19,6 +19,13 @@ void tellErrorOutput(const QString& text) {
 QString newestBackupName() {
     return QString::fromStdString(programFileName(backupExtensions.front()));
 }
+
+// "別のヴァルデル（プロセス 123）", or without the number when it is unknown.
+QString otherCopy(qint64 process) {
+    if (process == 0)
+        return QCoreApplication::translate("TForm1", "別のヴァルデル");
+    return QCoreApplication::translate("TForm1", "別のヴァルデル（プロセス %1）").arg(process);
+}
 } // namespace
 
 void showDamagedFileBox(const QString& path, const QString& aside) {
@@ -89,13 +96,39 @@ void showCannotOpenDataFile(const QString& path, const QString& why) {
 
 void showAnotherCopyRunning(const QString& folder, qint64 otherProcess) {
     const QString text =
-        QCoreApplication::translate(
-            "TForm1", "フォルダー %1 では、別のヴァルデル（プロセス %2）が動いています。")
-            .arg(folder)
-            .arg(otherProcess) +
+        QCoreApplication::translate("TForm1", "フォルダー %1 では、%2が動いています。")
+            .arg(folder, otherCopy(otherProcess)) +
         crlf + crlf +
         QCoreApplication::translate(
             "TForm1", "同じデータファイルを二つで開くと一方の変更が失われるため、終了します。");
+    messageDlgPos(text, MsgType::error, MsgButton::ok, -1, -1);
+}
+
+void showProgramLockNotTaken(const QString& lockFile, const QString& why) {
+    const QString text =
+        QCoreApplication::translate("TForm1", "ロックファイル %1 を作れません（%2）。")
+            .arg(lockFile, why) +
+        crlf + crlf +
+        QCoreApplication::translate(
+            "TForm1", "別のヴァルデルが同じデータファイルを開いても気づけないため、終了するときは"
+                      "データファイルを置き換える前に確認します。") +
+        crlf +
+        QCoreApplication::translate(
+            "TForm1", "変更を残すには、「名前をつけて保存」で書き込める場所へ保存してください。");
+    messageDlgPos(text, MsgType::warning, MsgButton::ok, -1, -1);
+}
+
+void showFileOpenElsewhere(const QString& path, qint64 otherProcess, const QString& lockFile) {
+    const QString text =
+        QCoreApplication::translate("TForm1", "ファイル %1 は、%2が開いています。")
+            .arg(path, otherCopy(otherProcess)) +
+        crlf + crlf +
+        QCoreApplication::translate(
+            "TForm1", "同じファイルを二つで開くと一方の変更が失われるため、開きません。") +
+        crlf +
+        QCoreApplication::translate("TForm1", "そのヴァルデルを終了してから、もう一度開いてください"
+                                              "（ロックファイル %1）。")
+            .arg(lockFile);
     messageDlgPos(text, MsgType::error, MsgButton::ok, -1, -1);
 }
 

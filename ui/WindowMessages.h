@@ -30,8 +30,16 @@ bool askRestoreDataFile(const QString& path, const QString& copy, const QString&
 // Start-up could not open the default data file.
 void showCannotOpenDataFile(const QString& path, const QString& why);
 
-// Another copy of the program runs on the same program folder.
+// Another copy of the program runs on the same program folder; its process
+// is 0 when the lock does not name it.
 void showAnotherCopyRunning(const QString& folder, qint64 otherProcess);
+
+// No lock file can be made in the program folder: the program runs, and its
+// close asks before it replaces the data file.
+void showProgramLockNotTaken(const QString& lockFile, const QString& why);
+
+// Another copy of the program has that catalogue file open, so it is not opened.
+void showFileOpenElsewhere(const QString& path, qint64 otherProcess, const QString& lockFile);
 
 // The folder for the program's own files is missing and cannot be made.
 void showCannotMakeProgramFolder(const QString& folder, const QString& why);
