@@ -4,9 +4,11 @@
 #include "VardelMain.h"
 
 #include "CatalogueLoad.h"
+#include "DamagedAside.h"
 #include "DataFileCopies.h"
 #include "ErrorBox.h"
 #include "FileError.h"
+#include "ProgramPaths.h"
 #include "WindowMessages.h"
 
 #include <QFileInfo>
@@ -69,6 +71,21 @@ bool TForm1::restoreFromNewestCopy(const std::string& path) {
         return true;
     showErrorBox(tr("%1 から復元できませんでした（%2）").arg(copy->path, failed));
     return false;
+}
+
+bool TForm1::isDefaultDataFile(const std::string& path) {
+    std::error_code error;
+    return fs::equivalent(path, dataFilePath(), error);
+}
+
+QString TForm1::keepDamagedCopy(const std::string& path) {
+    if (!isDefaultDataFile(path))
+        return {};
+    const QString file = QString::fromStdString(path);
+    const auto askSpace = [&file](std::uintmax_t size, std::uintmax_t available) {
+        return askCopyDespiteSpace(file, static_cast<qint64>(size), static_cast<qint64>(available));
+    };
+    return QString::fromStdString(keepDamagedAside(path, askSpace));
 }
 
 bool TForm1::cannotOpenDefaultFile(const std::string& path, const QString& why) {

@@ -305,6 +305,10 @@ private:
     static QString whyNotReadCompletely(const LoadResult& result);
     void endOnceNoBoxIsOpen();
     void reportLoadProblem(const std::string& path, const LoadResult& result);
+    static bool isDefaultDataFile(const std::string& path);
+    // The name of the copy aside of the damaged default data file, empty when
+    // none was made; no other file is ever copied.
+    static QString keepDamagedCopy(const std::string& path);
     void saveWithPendingEdits(const std::string& path);
     void clearCardPage();
     // Shows or hides the picture of that file name; the loader's message when

@@ -7,6 +7,9 @@
 #include "ProgramPaths.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
@@ -28,19 +31,44 @@ QString otherCopy(qint64 process) {
 }
 } // namespace
 
-void showDamagedFileBox(const QString& path, const QString& aside) {
-    const QString kept =
-        aside.isEmpty()
-            ? QCoreApplication::translate(
-                  "TForm1", "次に保存すると、今のファイルの内容はバックアップ %1 に残ります。")
-                  .arg(newestBackupName())
-            : QCoreApplication::translate("TForm1", "元のファイルは %1 として残してあります。")
-                  .arg(aside);
+// What becomes of the damaged file's own content.
+QString damagedFileKept(const QString& aside, bool ownFile) {
+    if (!aside.isEmpty())
+        return QCoreApplication::translate("TForm1", "元のファイルは %1 として残してあります。")
+            .arg(aside);
+    const QString saved =
+        QCoreApplication::translate(
+            "TForm1", "次に保存すると、今のファイルの内容はバックアップ %1 に残ります。")
+            .arg(newestBackupName());
+    if (ownFile)
+        return saved;
+    return QCoreApplication::translate("TForm1", "ファイルそのものは変更していません。") + saved;
+}
+
+void showDamagedFileBox(const QString& path, const QString& aside, bool ownFile) {
+    const QString kept = damagedFileKept(aside, ownFile);
     const QString text =
         QCoreApplication::translate("TForm1", "データファイル %1 は壊れています。").arg(path) +
         crlf + crlf + QCoreApplication::translate("TForm1", "読み込めたところまでを表示します。") +
         crlf + kept;
     messageDlgPos(text, MsgType::error, MsgButton::ok, -1, -1);
+}
+
+bool askCopyDespiteSpace(const QString& path, qint64 size, qint64 available) {
+    const QLocale locale(QLocale::Japanese);
+    const QString text =
+        QCoreApplication::translate("TForm1", "データファイル %1 は壊れています。").arg(path) +
+        crlf + crlf +
+        QCoreApplication::translate("TForm1", "元のファイル（%1）を別の名前で残すと、フォルダー %2 "
+                                              "の空きが %3 しか残りません。")
+            .arg(locale.formattedDataSize(size), QString::fromStdString(programFolder()),
+                 locale.formattedDataSize(std::max<qint64>(available - size, 0))) +
+        crlf + QCoreApplication::translate("TForm1", "それでも残しますか？") + crlf +
+        QCoreApplication::translate(
+            "TForm1", "「いいえ」を選ぶと残しません。次に保存すると、元の内容はバックアップ %1 "
+                      "に残ります。")
+            .arg(newestBackupName());
+    return confirmBox(text, MsgButton::yes | MsgButton::no, -1, -1) == mrYes;
 }
 
 bool askCloseWithoutSaving(const QString& path, const QString& detail) {

@@ -6,8 +6,13 @@
 // with a file and name it.
 
 // The file was read only in part; aside names the copy of it that no save
-// replaces, or is empty when no copy could be made.
-void showDamagedFileBox(const QString& path, const QString& aside);
+// replaces, or is empty when no copy was made. Only the default data file is
+// copied aside: any other file (ownFile false) is left where it is, untouched.
+void showDamagedFileBox(const QString& path, const QString& aside, bool ownFile = true);
+
+// A copy aside of a damaged file would leave its folder short of space: true
+// only when the user says to copy all the same.
+bool askCopyDespiteSpace(const QString& path, qint64 size, qint64 available);
 
 // The closing save failed; true when the user chooses to close without saving.
 // Every answer but an explicit "No" keeps the window open.
