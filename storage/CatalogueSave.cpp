@@ -57,15 +57,27 @@ std::string catalogueBytes(const Catalogue& catalogue) {
     return bytes;
 }
 
-void saveCatalogue(const std::string& path, const Catalogue& catalogue) {
-    PendingFile file(path);
-    releaseOldestGenerationFromMemory(file.target());
+namespace {
+void writeWhole(PendingFile& file, const Catalogue& catalogue) {
     ByteWriter out([&file](std::string_view part) { file.append(part); });
     writeCatalogue(out, catalogue);
     out.flush();
     file.finish();
+}
+} // namespace
+
+void saveCatalogue(const std::string& path, const Catalogue& catalogue) {
+    PendingFile file(path);
+    releaseOldestGenerationFromMemory(file.target());
+    writeWhole(file, catalogue);
     std::optional<LockedTemporary> previous = keepPreviousContent(file.target());
     file.replaceTarget();
     rotateBackups(file.target(), std::move(previous));
     removeLeftoverTemporaries(file.target());
+}
+
+void saveRecoveryFile(const std::string& path, const Catalogue& catalogue) {
+    PendingFile file(path);
+    writeWhole(file, catalogue);
+    file.replaceTarget();
 }

@@ -22,3 +22,8 @@ std::string catalogueBytes(const Catalogue& catalogue);
 // file has changed and FileError says why (103 cannot create, 101 a write
 // failed).
 void saveCatalogue(const std::string& path, const Catalogue& catalogue);
+
+// Saves the catalogue as saveCatalogue does, all at once, but shifts no
+// backups: a recovery file is no generation of the data file, and writing it
+// must not push the user's catalogue out of the backups.
+void saveRecoveryFile(const std::string& path, const Catalogue& catalogue);

@@ -47,6 +47,10 @@ std::string dataFilePath() {
     return programFile(".vrd");
 }
 
+std::string recoveryFilePath() {
+    return programFile(".recovery.vrd");
+}
+
 std::string iniFilePath() {
     return programFile(".ini");
 }

@@ -156,7 +156,7 @@ bool TForm1::FormCloseQuery() {
     const QString file = QString::fromStdString(path);
     if (const QString keep = whyKeepDefaultFile(path); !keep.isEmpty()) {
         const int answer =
-            unattended_ ? tellDataFileKept(file, keep) : askReplaceDataFile(file, keep);
+            unattended_ ? keepDataFileUnattended(file, keep) : askReplaceDataFile(file, keep);
         if (answer != mrNo)
             return answer == mrYes;
     }

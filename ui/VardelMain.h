@@ -73,6 +73,15 @@ public:
     void keepOnlyFileLocksOf(std::initializer_list<std::string> paths);
     void releaseFileLocks();
 
+    // The recovery file: the session's edits written there when the close
+    // leaves the data file unwritten; empty when written, else the reason.
+    QString saveToRecoveryFile();
+    // The close's answer with no one there to answer: the data file is left
+    // as it is, and the edits go to the recovery file.
+    int keepDataFileUnattended(const QString& path, const QString& why);
+    // Offers the recovery file that an earlier run left, if any.
+    void offerRecoveryFile();
+
     // Category tables, choice lists and caption
     void initialVardel();
     void putSettingToCombo();

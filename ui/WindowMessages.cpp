@@ -100,6 +100,33 @@ int tellDataFileKept(const QString& path, const QString& why) {
     return mrYes;
 }
 
+void tellRecoveryFile(const QString& path, const QString& failure) {
+    if (failure.isEmpty())
+        tellErrorOutput(
+            QCoreApplication::translate("TForm1", "今回の変更は %1 に保存しました。").arg(path));
+    else
+        tellErrorOutput(
+            QCoreApplication::translate("TForm1", "今回の変更を %1 に保存できませんでした（%2）。")
+                .arg(path, failure));
+}
+
+bool askOpenRecoveryFile(const QString& path, const QString& writtenAt, const QString& aside) {
+    const QString text =
+        QCoreApplication::translate("TForm1",
+                                    "前回のヴァルデルはデータファイルに保存できないまま終了し、"
+                                    "その時のデータを %1 に残しました（%2）。")
+            .arg(path, writtenAt) +
+        crlf + crlf + QCoreApplication::translate("TForm1", "このデータを開きますか？") + crlf +
+        QCoreApplication::translate(
+            "TForm1", "「はい」を選ぶと今のデータの代わりに表示し、終了するときにデータファイルへ"
+                      "保存します。") +
+        crlf +
+        QCoreApplication::translate("TForm1",
+                                    "どちらを選んでも、このファイルは %1 として残ります。")
+            .arg(aside);
+    return confirmBox(text, MsgButton::yes | MsgButton::no, -1, -1) == mrYes;
+}
+
 bool tellCloseWithoutSaving(const QString& path, const QString& detail) {
     tellErrorOutput(QCoreApplication::translate(
                         "TForm1", "データファイル %1 に保存できないまま終了します（%2）。")

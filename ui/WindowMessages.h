@@ -29,6 +29,14 @@ int askReplaceDataFile(const QString& path, const QString& why);
 int tellDataFileKept(const QString& path, const QString& why);
 bool tellCloseWithoutSaving(const QString& path, const QString& detail);
 
+// Tells, with no one to answer, where the session's edits went: the recovery
+// file, or nowhere when failure (the reason) is not empty.
+void tellRecoveryFile(const QString& path, const QString& failure);
+
+// An earlier run left a recovery file: true to show it in place of the
+// catalogue held. Either way it is kept, under the name aside.
+bool askOpenRecoveryFile(const QString& path, const QString& writtenAt, const QString& aside);
+
 // Start-up found no data file but a complete copy of one: true to restore it.
 bool askRestoreDataFile(const QString& path, const QString& copy, const QString& savedAt);
 
