@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 
+#include "DisplayLoss.h"
 #include "EndingSignals.h"
 #include "FileError.h"
 #include "ProgramLock.h"
@@ -87,6 +88,7 @@ int runVardel(QApplication& app, const QString& catalogueFile) {
     TForm1 window;
     if (!unguarded.isEmpty())
         window.setDefaultFileUnwritable(unguarded);
+    const DisplayLossRecovery displayLoss(window.catalogue());
     const EndingSignals endings;
     QObject::connect(&endings, &EndingSignals::endRequested, &window,
                      &TForm1::requestUnattendedEnd);
