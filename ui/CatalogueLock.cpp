@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <csignal>
@@ -40,8 +41,11 @@ LockClaim noNewFile(const QString& lockPath) {
     return notTaken(lockPath, whyNoNewFileIn(local(QFileInfo(lockPath).absolutePath())));
 }
 
-bool processGone(qint64 process) {
-    return ::kill(static_cast<pid_t>(process), 0) == -1 && errno == ESRCH;
+// Only a process of this machine can be seen to have gone; the lock of one on
+// another machine, in a shared folder, stands.
+bool processGone(qint64 process, const QString& host) {
+    return (host.isEmpty() || host == QSysInfo::machineHostName()) &&
+           ::kill(static_cast<pid_t>(process), 0) == -1 && errno == ESRCH;
 }
 
 } // namespace
@@ -54,7 +58,7 @@ LockClaim CatalogueLock::claim() {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const LockNameState name = clearAbandonedLock(local(path_));
         if (name.state == LockName::Busy)
-            return heldBy(recordedOwner());
+            return heldBy(recordedOwner().process);
         if (name.state == LockName::Blocked)
             return notTaken(path_, name.systemError);
         if (lock_.tryLock(0))
@@ -63,17 +67,19 @@ LockClaim CatalogueLock::claim() {
             return noNewFile(path_);
         // A lock whose owner has gone is still there only when it cannot be
         // removed; a lock without an owner changed hands meanwhile: once more.
-        if (const qint64 owner = recordedOwner(); owner != 0)
-            return processGone(owner) ? noNewFile(path_) : heldBy(owner);
+        if (const LockOwner owner = recordedOwner(); owner.process != 0)
+            return processGone(owner.process, owner.host) ? noNewFile(path_)
+                                                          : heldBy(owner.process);
     }
-    return heldBy(recordedOwner());
+    return heldBy(recordedOwner().process);
 }
 
-qint64 CatalogueLock::recordedOwner() const {
-    qint64 process = 0;
-    QString host;
+CatalogueLock::LockOwner CatalogueLock::recordedOwner() const {
+    LockOwner owner;
     QString application;
-    return lock_.getLockInfo(&process, &host, &application) ? process : 0;
+    if (!lock_.getLockInfo(&owner.process, &owner.host, &application))
+        owner.process = 0;
+    return owner;
 }
 
 QString lockPathFor(const QString& catalogueFile) {

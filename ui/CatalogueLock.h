@@ -33,8 +33,12 @@ public:
     void release() { lock_.unlock(); }
 
 private:
-    // The process the lock file names, 0 when it names none.
-    qint64 recordedOwner() const;
+    // The process the lock file names (0 when it names none) and its machine.
+    struct LockOwner {
+        qint64 process = 0;
+        QString host;
+    };
+    LockOwner recordedOwner() const;
 
     QString path_;
     QLockFile lock_;
