@@ -17,7 +17,9 @@ QtMessageHandler previousHandler = nullptr;
 // Qt's own words before it ends the program: "The X11 connection broke
 // (error 1). Did the X11 server die?", and the same of Wayland.
 bool displayConnectionBroke(QtMsgType type, const QString& message) {
-    return type == QtWarningMsg && message.contains(QLatin1String("connection broke"));
+    return type == QtWarningMsg &&
+           (message.startsWith(QLatin1String("The X11 connection broke")) ||
+            message.startsWith(QLatin1String("The Wayland connection broke")));
 }
 
 void tellStandardError(const QString& text) {

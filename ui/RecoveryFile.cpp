@@ -63,7 +63,10 @@ void TForm1::offerRecoveryFile() {
                                           QFileInfo(QString::fromStdString(aside)).fileName());
     const std::string kept =
         moveFileNoReplace(recoveryFilePath(), aside) ? aside : recoveryFilePath();
-    if (!take || !readOtherCatalogue(kept))
+    if (!take)
         return;
-    showWholeCatalogue();
+    if (const std::optional<LoadResult> result = readOtherCatalogue(kept)) {
+        reportLoadProblem(kept, *result);
+        showWholeCatalogue();
+    }
 }
