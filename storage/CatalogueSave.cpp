@@ -69,13 +69,19 @@ std::uint64_t catalogueDigest(const Catalogue& catalogue) {
     return digest;
 }
 
-SaveReport saveCatalogue(const std::string& path, const Catalogue& catalogue) {
-    PendingFile file(path);
-    releaseOldestGenerationFromMemory(file.target());
+namespace {
+void writeWhole(PendingFile& file, const Catalogue& catalogue) {
     ByteWriter out([&file](std::string_view part) { file.append(part); });
     writeCatalogue(out, catalogue);
     out.flush();
     file.finish();
+}
+} // namespace
+
+SaveReport saveCatalogue(const std::string& path, const Catalogue& catalogue) {
+    PendingFile file(path);
+    releaseOldestGenerationFromMemory(file.target());
+    writeWhole(file, catalogue);
     std::optional<LockedTemporary> previous = keepPreviousContent(file.target());
     file.replaceTarget();
     SaveReport report;
@@ -85,4 +91,10 @@ SaveReport saveCatalogue(const std::string& path, const Catalogue& catalogue) {
     for (std::string& kept : keepLeftoverPreviousContent(file.target()))
         report.keptCopies.push_back(std::move(kept));
     return report;
+}
+
+void saveRecoveryFile(const std::string& path, const Catalogue& catalogue) {
+    PendingFile file(path);
+    writeWhole(file, catalogue);
+    file.replaceTarget();
 }

@@ -36,3 +36,8 @@ struct SaveReport {
 // file has changed and FileError says why (103 cannot create, 101 a write
 // failed or the previous content could not be kept).
 SaveReport saveCatalogue(const std::string& path, const Catalogue& catalogue);
+
+// Saves the catalogue as saveCatalogue does, all at once, but shifts no
+// backups: a recovery file is no generation of the data file, and writing it
+// must not push the user's catalogue out of the backups.
+void saveRecoveryFile(const std::string& path, const Catalogue& catalogue);

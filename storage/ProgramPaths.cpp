@@ -54,6 +54,10 @@ std::string dataFilePath() {
     return programFile(".vrd");
 }
 
+std::string recoveryFilePath() {
+    return programFile(".recovery.vrd");
+}
+
 std::string iniFilePath() {
     return programFile(".ini");
 }

@@ -29,3 +29,6 @@ std::string programFileName(const std::string& extension);
 std::string programFile(const std::string& extension);
 std::string dataFilePath();
 std::string iniFilePath();
+// Where the catalogue goes when the program has to end without saving it to
+// its data file (the display lost, an end no one could answer).
+std::string recoveryFilePath();

@@ -53,7 +53,7 @@ bool TForm1::closeIntoDefaultFile(const std::string& path) {
     const QString file = fileNameOf(path);
     if (const QString keep = whyKeepDefaultFile(path); !keep.isEmpty()) {
         const int answer =
-            unattended_ ? tellDataFileKept(file, keep) : askReplaceDataFile(file, keep);
+            unattended_ ? keepDataFileUnattended(file, keep) : askReplaceDataFile(file, keep);
         if (answer != mrNo)
             return answer == mrYes;
     }

@@ -4,9 +4,11 @@
 #include "VardelMain.h"
 
 #include "CatalogueLoad.h"
+#include "DamagedAside.h"
 #include "DataFileCopies.h"
 #include "ErrorBox.h"
 #include "FileError.h"
+#include "ProgramPaths.h"
 #include "WindowMessages.h"
 
 #include <QFileInfo>
@@ -71,6 +73,21 @@ bool TForm1::restoreFromNewestCopy(const std::string& path) {
     return false;
 }
 
+bool TForm1::isDefaultDataFile(const std::string& path) {
+    std::error_code error;
+    return fs::equivalent(path, dataFilePath(), error);
+}
+
+QString TForm1::keepDamagedCopy(const std::string& path) {
+    if (!isDefaultDataFile(path))
+        return {};
+    const QString file = QString::fromStdString(path);
+    const auto askSpace = [&file](std::uintmax_t size, std::uintmax_t available) {
+        return askCopyDespiteSpace(file, static_cast<qint64>(size), static_cast<qint64>(available));
+    };
+    return QString::fromStdString(keepDamagedAside(path, askSpace));
+}
+
 bool TForm1::cannotOpenDefaultFile(const std::string& path, const QString& why) {
     state_.cardList.clear(); // nothing half-read stays behind
     defaultFileNotRead_ = tr("起動時に開けませんでした（%1）").arg(why);
@@ -90,9 +107,15 @@ QString TForm1::whyNotReadCompletely(const LoadResult& result) {
     return {};
 }
 
+void TForm1::setDefaultFileUnwritable(const QString& reason) {
+    defaultFileUnguarded_ = reason;
+}
+
 QString TForm1::whyKeepDefaultFile(const std::string& path) const {
     if (!defaultFileNotRead_.isEmpty())
         return defaultFileNotRead_;
+    if (!defaultFileUnguarded_.isEmpty())
+        return defaultFileUnguarded_;
     if (markedReadOnly(path))
         return tr("読み取り専用です");
     return {};

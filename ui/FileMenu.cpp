@@ -91,6 +91,8 @@ void TForm1::Open1Click() {
 // one the next Save writes; the view goes back to every card all the same,
 // unless the file could not be opened at all.
 void TForm1::openCatalogueFile(const std::string& path) {
+    if (!claimFileLock(path))
+        return;
     const std::optional<LoadResult> result = readOtherCatalogue(path);
     if (!result)
         return;

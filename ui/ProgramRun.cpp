@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 
+#include "DisplayLoss.h"
 #include "EndingSignals.h"
 #include "FileError.h"
 #include "ProgramLock.h"
@@ -47,6 +48,28 @@ bool programFolderReady() {
     return false;
 }
 
+// False when another copy runs on the program folder, which the box has told.
+// Where no lock can be made the program runs unguarded: unguarded then says
+// why, for the close to ask before it replaces the data file.
+bool claimProgramFolder(ProgramLock& lock, QString& unguarded) {
+    const LockClaim claim = lock.claim();
+    switch (claim.outcome) {
+    case LockClaim::Taken:
+        return true;
+    case LockClaim::HeldElsewhere:
+        showAnotherCopyRunning(QString::fromStdString(programFolder()), claim.holder);
+        return false;
+    case LockClaim::NotTaken:
+        showProgramLockNotTaken(lock.path(), claim.why);
+        unguarded =
+            QCoreApplication::translate(
+                "TForm1", "ロックファイルを作れず、別のヴァルデルから守られていません（%1）")
+                .arg(claim.why);
+        return true;
+    }
+    return false;
+}
+
 // Once the event loop runs, so that any box it shows stands over the window.
 void openWhenShown(TForm1& window, const QString& catalogueFile) {
     QMetaObject::invokeMethod(
@@ -74,17 +97,20 @@ int runVardel(QApplication& app, const QString& catalogueFile) {
     if (!programFolderReady())
         return 1;
     ProgramLock lock;
-    if (!lock.claim()) {
-        showAnotherCopyRunning(QString::fromStdString(programFolder()), lock.holder());
+    QString unguarded;
+    if (!claimProgramFolder(lock, unguarded))
         return 1;
-    }
     TForm1 window;
+    if (!unguarded.isEmpty())
+        window.setDefaultFileUnwritable(unguarded);
+    const DisplayLossRecovery displayLoss(window.catalogue());
     const EndingSignals endings;
     QObject::connect(&endings, &EndingSignals::endRequested, &window,
                      &TForm1::requestUnattendedEnd);
     saveOnSessionEnd(window);
     window.leaveCardsToProcessEnd();
     window.show();
+    QMetaObject::invokeMethod(&window, &TForm1::offerRecoveryFile, Qt::QueuedConnection);
     if (!catalogueFile.isEmpty())
         openWhenShown(window, catalogueFile);
     const int loopStatus = app.exec();
@@ -92,6 +118,7 @@ int runVardel(QApplication& app, const QString& catalogueFile) {
     if (window.cardsLeftToProcessEnd()) {
         // Freeing a million cards one by one would take longer than the save.
         lock.release();
+        window.releaseFileLocks();
         std::fflush(nullptr);
         std::_Exit(status);
     }

@@ -2,10 +2,10 @@
 
 #include "BoxBytes.h"
 #include "CatalogueLoad.h"
+#include "CatalogueLock.h"
 #include "CatalogueSave.h"
 #include "CategoryTableModel.h"
 #include "ComboBoxAccessible.h"
-#include "DamagedAside.h"
 #include "ErrorBox.h"
 #include "FileError.h"
 #include "FormPosition.h"
@@ -129,8 +129,8 @@ void TForm1::reportLoadProblem(const std::string& path, const LoadResult& result
         msgVersionError(result.version);
         break;
     case LoadOutcome::Damaged:
-        showDamagedFileBox(QString::fromStdString(path),
-                           QString::fromStdString(keepDamagedAside(path)));
+        showDamagedFileBox(QString::fromStdString(path), keepDamagedCopy(path),
+                           isDefaultDataFile(path));
         break;
     }
 }

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,7 @@ class QTabWidget;
 class QTableView;
 class QToolButton;
 class QWidget;
+class CatalogueLock;
 class CategoryTableModel;
 class OuterFrame;
 class ResultListModel;
@@ -58,6 +61,28 @@ public:
     // the catalogue then leaves the cards to the end of the process.
     void leaveCardsToProcessEnd() { processEndsAtClose_ = true; }
     bool cardsLeftToProcessEnd() const { return cardsLeft_; }
+
+    // Nothing guards the default data file against another copy of the
+    // program (reason says why): the close asks before it replaces the file
+    // and, with no one to answer, leaves it.
+    void setDefaultFileUnwritable(const QString& reason);
+
+    // Locks beside the catalogue files opened, so that another copy of the
+    // program keeps its hands off them. False when another copy has that file
+    // open, which a box has told: it is then not to be opened.
+    bool claimFileLock(const std::string& path);
+    // Keeps the locks of those files only: the others are no longer on view.
+    void keepOnlyFileLocksOf(std::initializer_list<std::string> paths);
+    void releaseFileLocks();
+
+    // The recovery file: the session's edits written there when the close
+    // leaves the data file unwritten; empty when written, else the reason.
+    QString saveToRecoveryFile();
+    // The close's answer with no one there to answer: the data file is left
+    // as it is, and the edits go to the recovery file.
+    int keepDataFileUnattended(const QString& path, const QString& why);
+    // Offers the recovery file that an earlier run left, if any.
+    void offerRecoveryFile();
 
     // Category tables, choice lists and caption
     void initialVardel();
@@ -309,6 +334,10 @@ private:
     static QString whyNotReadCompletely(const LoadResult& result);
     void endOnceNoBoxIsOpen();
     void reportLoadProblem(const std::string& path, const LoadResult& result);
+    static bool isDefaultDataFile(const std::string& path);
+    // The name of the copy aside of the damaged default data file, empty when
+    // none was made; no other file is ever copied.
+    static QString keepDamagedCopy(const std::string& path);
     void saveWithPendingEdits(const std::string& path);
     void clearCardPage();
     // Shows or hides the picture of that file name; the loader's message when
@@ -354,6 +383,9 @@ private:
     // Why the default data file found at start-up was not read completely;
     // empty when it was, or when there was none.
     QString defaultFileNotRead_;
+    // Why no lock guards the default data file; empty when the program lock does.
+    QString defaultFileUnguarded_;
+    std::map<QString, std::unique_ptr<CatalogueLock>> fileLocks_; // by lock file
     bool unattended_ = false; // no one may be there to answer a question
     bool endRequested_ = false;
     bool savedAtClose_ = false;

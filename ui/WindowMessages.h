@@ -9,8 +9,13 @@
 // with a file and name it.
 
 // The file was read only in part; aside names the copy of it that no save
-// replaces, or is empty when no copy could be made.
-void showDamagedFileBox(const QString& path, const QString& aside);
+// replaces, or is empty when no copy was made. Only the default data file is
+// copied aside: any other file (ownFile false) is left where it is, untouched.
+void showDamagedFileBox(const QString& path, const QString& aside, bool ownFile = true);
+
+// A copy aside of a damaged file would leave its folder short of space: true
+// only when the user says to copy all the same.
+bool askCopyDespiteSpace(const QString& path, qint64 size, qint64 available);
 
 // The closing save failed; true when the user chooses to close without saving.
 // Every answer but an explicit "No" keeps the window open.
@@ -32,19 +37,35 @@ bool tellCloseWithoutSaving(const QString& path, const QString& detail);
 // error output tells it instead of a box.
 void tellPreviousContentKept(const std::vector<std::string>& kept, bool unattended);
 
+// Tells, with no one to answer, where the session's edits went: the recovery
+// file, or nowhere when failure (the reason) is not empty.
+void tellRecoveryFile(const QString& path, const QString& failure);
+
+// An earlier run left a recovery file: true to show it in place of the
+// catalogue held. Either way it is kept, under the name aside.
+bool askOpenRecoveryFile(const QString& path, const QString& writtenAt, const QString& aside);
+
 // Start-up found no data file but a complete copy of one: true to restore it.
 bool askRestoreDataFile(const QString& path, const QString& copy, const QString& savedAt);
 
 // Start-up could not open the default data file.
 void showCannotOpenDataFile(const QString& path, const QString& why);
 
-// Another copy of the program runs on the same program folder.
+// Another copy of the program runs on the same program folder; its process
+// is 0 when the lock does not name it.
 void showAnotherCopyRunning(const QString& folder, qint64 otherProcess);
 
 // The folder for the program's own files was open to other accounts and is
 // now its user's alone, or it cannot be narrowed (why says why not).
 void tellProgramFolderNarrowed(const QString& folder);
 void tellProgramFolderOpenToOthers(const QString& folder, const QString& why);
+
+// No lock file can be made in the program folder: the program runs, and its
+// close asks before it replaces the data file.
+void showProgramLockNotTaken(const QString& lockFile, const QString& why);
+
+// Another copy of the program has that catalogue file open, so it is not opened.
+void showFileOpenElsewhere(const QString& path, qint64 otherProcess, const QString& lockFile);
 
 // The folder for the program's own files is missing and cannot be made.
 void showCannotMakeProgramFolder(const QString& folder, const QString& why);

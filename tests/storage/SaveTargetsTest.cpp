@@ -112,4 +112,24 @@ TEST_F(SaveTargets, LeftOverTemporariesGoWithTheNextSave) {
     EXPECT_EQ("a catalogue no backup holds", readFileBytes(report.keptCopies.front()));
     ::close(running);
 }
+// The recovery file is written whole or not at all, and the data file and its
+// backups stay as they were.
+TEST_F(SaveTargets, ARecoveryFileShiftsNoBackups) {
+    const std::map<std::string, std::string> before = {
+        {"Vrdel010.vrd", "data"},
+        {"Vrdel010.bk1", "one"},
+        {"Vrdel010.bk2", "two"},
+        {"Vrdel010.bk3", "three"},
+        {"Vrdel010.recovery.vrd", "an earlier recovery"},
+    };
+    writeFilesUnder(folder.path(), before);
+    Catalogue catalogue;
+    fillSampleCatalogue(catalogue);
+
+    saveRecoveryFile(recoveryFilePath(), catalogue);
+
+    std::map<std::string, std::string> expected = before;
+    expected["Vrdel010.recovery.vrd"] = catalogueBytes(catalogue);
+    EXPECT_EQ(filesUnder(folder.path()), expected);
+}
 } // namespace

@@ -77,16 +77,27 @@ TEST_P(EndingBySignal, StoresTheCardSavesAndWritesThePlacement) {
 
 INSTANTIATE_TEST_SUITE_P(TermHupInt, EndingBySignal, testing::Values(SIGTERM, SIGHUP, SIGINT));
 
+// The session's edits go to the recovery file instead, the user name and a
+// cell being typed included.
 TEST_F(Ending, AFileNotReadAtStartUpIsLeftAsItWasWithoutAQuestion) {
     writeDamagedDefaultFile();
     const std::string damaged = fileBytes(dataFilePath());
     TForm1& form = openWithSignals();
     takeMessages();
+    auto* editName = control<QLineEdit>(form, "editName");
+    QTest::keyClick(editName, Qt::Key_End);
+    QTest::keyClicks(editName, "-kept");
+    control<QLineEdit>(form, "editUser")->setText(QStringLiteral("利用者2"));
     std::raise(SIGTERM);
     QTRY_VERIFY(!form.isVisible());
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(fileBytes(dataFilePath()), damaged);
+    EXPECT_FALSE(fs::exists(programFile(".bk1")));
     EXPECT_EQ(form.exitStatus(), 1);
+    Catalogue recovered;
+    ASSERT_EQ(loadCatalogue(recoveryFilePath(), recovered).outcome, LoadOutcome::Read);
+    EXPECT_EQ(fromCp932(recovered.cardList.item(0)->Name), QStringLiteral("カード1-kept"));
+    EXPECT_EQ(fromCp932(recovered.userName), QStringLiteral("利用者2"));
     window_.reset();
 }
 

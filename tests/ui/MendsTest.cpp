@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "CatalogueLoad.h"
+#include "CatalogueSave.h"
 #include "Cp932.h"
 #include "ProgramPaths.h"
 
@@ -139,22 +140,54 @@ std::string bytesOf(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST_F(Mends, ADamagedDefaultFileIsKeptAsideUnderTheNameItsBoxGives) {
+std::vector<std::filesystem::path> asidesIn(const std::string& folder) {
+    std::vector<std::filesystem::path> asides;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("Vrdel010.damaged-"))
+            asides.push_back(entry.path());
+    return asides;
+}
+
+// Started twice on the same damaged file, the program keeps one copy aside
+// and names it both times.
+TEST_F(Mends, ADamagedDefaultFileIsKeptAsideOnceUnderTheNameItsBoxGives) {
     writeDefaultFile(threeCards());
     std::filesystem::resize_file(dataFilePath(), std::filesystem::file_size(dataFilePath()) - 3);
     const std::string damaged = bytesOf(dataFilePath());
-    open();
-    const auto messages = takeMessages();
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        open();
+        const auto messages = takeMessages();
+        window_.reset();
 
-    std::vector<std::filesystem::path> asides;
-    for (const auto& entry : std::filesystem::directory_iterator(folder()))
-        if (entry.path().filename().string().starts_with("Vrdel010.damaged-"))
-            asides.push_back(entry.path());
-    ASSERT_EQ(asides.size(), 1u);
-    EXPECT_EQ(bytesOf(asides[0]), damaged);
+        const auto asides = asidesIn(folder());
+        ASSERT_EQ(asides.size(), 1u);
+        EXPECT_EQ(bytesOf(asides[0]), damaged);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.contains(QString::fromStdString(asides[0].string())))
+            << messages[0].text.toStdString();
+    }
+}
+
+// A file the program does not own stays where it is, as it is.
+TEST_F(Mends, ADamagedOtherFileIsNeitherCopiedNorChanged) {
+    TForm1& form = openThreeCards();
+    Catalogue other = threeCards();
+    const std::string path = folder() + "other.vrd";
+    saveCatalogue(path, other);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 3);
+    const std::string damaged = bytesOf(path);
+    takeMessages();
+
+    form.openCatalogueFile(path);
+
+    const auto messages = takeMessages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains(QString::fromStdString(asides[0].string())))
+    EXPECT_TRUE(messages[0].text.contains(QString::fromStdString(path)));
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("変更していません")))
         << messages[0].text.toStdString();
+    EXPECT_TRUE(asidesIn(folder()).empty());
+    EXPECT_EQ(bytesOf(path), damaged);
 }
 
 } // namespace
