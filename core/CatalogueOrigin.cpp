@@ -19,7 +19,8 @@ UnattendedSave unattendedSaveFor(CatalogueSource source, bool defaultFileExists,
     case CloseSave::askUser:
         break;
     }
-    if (source == CatalogueSource::otherFile)
-        return UnattendedSave::intoOwnFile;
-    return changed ? UnattendedSave::besideDefaultFile : UnattendedSave::nothing;
+    if (!changed)
+        return UnattendedSave::nothing;
+    return source == CatalogueSource::otherFile ? UnattendedSave::intoOwnFile
+                                                : UnattendedSave::besideDefaultFile;
 }

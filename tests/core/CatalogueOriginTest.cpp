@@ -21,7 +21,7 @@ constexpr OriginCase originCases[] = {
     {CatalogueSource::defaultFile, false, false, CloseSave::intoDefaultFile,
      UnattendedSave::intoDefaultFile},
     {CatalogueSource::otherFile, true, true, CloseSave::askUser, UnattendedSave::intoOwnFile},
-    {CatalogueSource::otherFile, true, false, CloseSave::askUser, UnattendedSave::intoOwnFile},
+    {CatalogueSource::otherFile, true, false, CloseSave::askUser, UnattendedSave::nothing},
     {CatalogueSource::otherFile, false, true, CloseSave::askUser, UnattendedSave::intoOwnFile},
     {CatalogueSource::nothing, false, true, CloseSave::intoDefaultFile,
      UnattendedSave::intoDefaultFile},

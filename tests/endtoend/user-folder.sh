@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a folder it may not write to, as an installed program
-# is: its files go to the user's data folder, made for that user alone, and
-# a catalogue file named on the command line is what the close saves there.
+# is: its files go to the user's data folder, made for that user alone. A
+# catalogue file named on the command line, read and left unchanged, is
+# neither written back nor put over the default catalogue by the close.
 # Run as the administrator, who may write anywhere, the program runs as the
 # user nobody. It needs no display: it runs offscreen and is ended by SIGTERM.
 #   user-folder.sh PROGRAM CATALOGUE_TOOL
@@ -15,6 +16,7 @@ chmod 0755 "$outside"
 mkdir "$outside/home"
 "$catalogue_tool" write "$outside/other.vrd" 3
 chmod 0644 "$outside/other.vrd"
+cp "$outside/other.vrd" "$outside/other-before"
 
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -40,7 +42,7 @@ expect_exit_status 0
 data_folder=$outside/home/.local/share/vardel
 [ "$(stat -c %a "$data_folder")" = 700 ] || fail "the data folder is not the user's alone"
 [ -f "$data_folder/Vrdel010.ini" ] || fail "the placement is not in the data folder"
-[ "$("$catalogue_tool" names "$data_folder/Vrdel010.vrd" | wc -l)" -eq 3 ] ||
-  fail "the data folder's data file does not hold the file named"
+[ ! -e "$data_folder/Vrdel010.vrd" ] || fail "the file named was put over the default catalogue"
+cmp -s "$outside/other.vrd" "$outside/other-before" || fail "the file named changed"
 [ "$(ls -A "$folder")" = vardel ] || fail "a file was left beside the program"
 echo "files kept in $data_folder"

@@ -66,7 +66,8 @@ TEST_F(OwnerOnlyFiles, NewFilesAreTheOwnersAloneAndOldOnesKeepTheirMode) {
     // A damaged copy is the program's own new file, whatever the original allowed.
     std::ofstream(dataFilePath()) << "damaged";
     ::chmod(dataFilePath().c_str(), 0644);
-    EXPECT_EQ(modeOf(keepDamagedAside(dataFilePath())), 0600u);
+    const auto copyAnyway = [](std::uintmax_t, std::uintmax_t) { return true; };
+    EXPECT_EQ(modeOf(keepDamagedAside(dataFilePath(), copyAnyway)), 0600u);
     ::umask(oldMask);
 }
 
