@@ -3,21 +3,12 @@
 #include "LinkTarget.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
 
 std::string finalOrGiven(const std::string& path) {
     return finalTarget(path).value_or(path);
-}
-
-std::string stampText(std::time_t now) {
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    return stamp;
 }
 
 } // namespace
@@ -57,18 +48,4 @@ bool KnownFiles::changedElsewhere(const std::string& path) const {
         return false;
     const auto now = stampOf(known->first);
     return now && now->exists && !(*now == known->second);
-}
-
-std::string keepBothName(const std::string& path, std::time_t now) {
-    const std::filesystem::path original(path);
-    const std::string stem = (original.parent_path() / original.stem()).string();
-    const std::string extension = original.extension().string();
-    const std::string base = stem + " (ヴァルデル " + stampText(now);
-    for (int attempt = 1;; ++attempt) {
-        const std::string name =
-            base + (attempt == 1 ? "" : "-" + std::to_string(attempt)) + ")" + extension;
-        struct stat status {};
-        if (::lstat(name.c_str(), &status) != 0)
-            return name;
-    }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,7 +38,3 @@ public:
 private:
     std::map<std::string, FileStamp> stamps_; // by the file the path finally names
 };
-
-// A free name beside path for a second version of it:
-// "name (ヴァルデル YYYYMMDD-HHMMSS).ext", with "-2", "-3"... when taken.
-std::string keepBothName(const std::string& path, std::time_t now);

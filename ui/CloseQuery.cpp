@@ -12,6 +12,7 @@
 #include "FileError.h"
 #include "MessageRequest.h"
 #include "ProgramPaths.h"
+#include "StampedName.h"
 #include "WindowMessages.h"
 
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "CatalogueSave.h"
 #include "FileStamp.h"
+#include "StampedName.h"
 #include "StorageTestSupport.h"
 
 #include <gtest/gtest.h>
