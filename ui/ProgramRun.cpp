@@ -31,12 +31,12 @@ void saveOnSessionEnd(TForm1& window) {
                      });
 }
 
-// Made for its user alone when it is missing, before any of its files is
-// touched; false when it cannot be made, which the box has told.
 QString reasonFor(const std::string& folder, int error) {
     return QString::fromStdString(FileError(ioErrorCannotOpen, folder, error).reason());
 }
 
+// Made for its user alone when it is missing, before any of its files is
+// touched; false when it cannot be made, which the box has told.
 bool programFolderReady() {
     const int error = makeProgramFolder();
     if (error == 0) {
