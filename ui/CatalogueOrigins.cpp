@@ -10,8 +10,7 @@
 #include <filesystem>
 
 void TForm1::setOriginFrom(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::equivalent(path, dataFilePath(), error))
+    if (isDefaultDataFile(path))
         origin_ = {CatalogueSource::defaultFile, dataFilePath()};
     else
         origin_ = {CatalogueSource::otherFile, path};
