@@ -129,10 +129,19 @@ void BM_LoadBaseline(benchmark::State& state) {
     }
 }
 
+// What the close of a catalogue from another file adds before it asks: the
+// digest that tells whether the catalogue changed since it was read.
+void BM_Digest(benchmark::State& state) {
+    const Catalogue& catalogue = realisticCatalogue(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(catalogueDigest(catalogue));
+}
+
 BENCHMARK(BM_Save)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBaseline)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBaseline)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Digest)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 struct MemoryUse {
     double peakPerCard;
@@ -166,6 +175,8 @@ void printSummary(const std::map<std::string, Timing>& timings) {
         printComparison(timings, "save", "BM_Save", "BM_SaveBaseline", cards);
     for (int cards : cardCounts)
         printComparison(timings, "load", "BM_Load", "BM_LoadBaseline", cards);
+    for (int cards : cardCounts)
+        printComparison(timings, "digest", "BM_Digest", "BM_SaveBaseline", cards);
     for (int cards : cardCounts)
         std::printf("file of %d cards: %ju bytes\n", cards,
                     static_cast<std::uintmax_t>(std::filesystem::file_size(fileOf(cards))));
