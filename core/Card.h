@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardText.h"
+#include "core/CardText.h"
 
 #include <memory>
 

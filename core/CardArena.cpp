@@ -1,4 +1,4 @@
-#include "CardArena.h"
+#include "core/CardArena.h"
 
 #include <algorithm>
 #include <cstdlib>

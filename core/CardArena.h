@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Card.h"
+#include "core/Card.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Card.h"
-#include "RecordLimits.h"
+#include "core/Card.h"
+#include "core/RecordLimits.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardField.h"
+#include "core/CardField.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CardField.h"
-#include "CardFieldChecks.h"
+#include "core/CardField.h"
+#include "core/CardFieldChecks.h"
 
 #include <array>
 #include <cstddef>

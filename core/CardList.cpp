@@ -1,4 +1,4 @@
-#include "CardList.h"
+#include "core/CardList.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "CardText.h"
+#include "core/CardText.h"
 
 #include <ostream>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "Catalogue.h"
+#include "core/Catalogue.h"
 
-#include "FieldSelector.h"
-#include "Headings.h"
-#include "IdNumbers.h"
-#include "ListTool.h"
-#include "QuickSearch.h"
+#include "core/FieldSelector.h"
+#include "core/Headings.h"
+#include "core/IdNumbers.h"
+#include "core/ListTool.h"
+#include "core/QuickSearch.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CardFields.h"
-#include "CardList.h"
-#include "CategoryTable.h"
-#include "IdCodeCounts.h"
+#include "core/CardFields.h"
+#include "core/CardList.h"
+#include "core/CategoryTable.h"
+#include "core/IdCodeCounts.h"
 
 #include <array>
 #include <cstdint>

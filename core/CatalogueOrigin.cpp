@@ -1,4 +1,4 @@
-#include "CatalogueOrigin.h"
+#include "core/CatalogueOrigin.h"
 
 CloseSave closeSaveFor(CatalogueSource source, bool defaultFileExists) {
     switch (source) {

@@ -1,4 +1,4 @@
-#include "CatalogueReplacement.h"
+#include "core/CatalogueReplacement.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Catalogue.h"
+#include "core/Catalogue.h"
 
 // Empties every row below the headings; the counts and the headings stay.
 void clearEntryRows(CategoryTable& table);

@@ -1,4 +1,4 @@
-#include "CategoryRows.h"
+#include "core/CategoryRows.h"
 
 #include <utility>
 

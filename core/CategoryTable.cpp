@@ -1,4 +1,4 @@
-#include "CategoryTable.h"
+#include "core/CategoryTable.h"
 
 #include <algorithm>
 

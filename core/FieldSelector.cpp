@@ -1,4 +1,4 @@
-#include "FieldSelector.h"
+#include "core/FieldSelector.h"
 
 CardMember selectedField(int selector) {
     if (selector < 0 || selector >= selectorCount)

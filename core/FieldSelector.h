@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CardFields.h"
-#include "CardList.h"
+#include "core/CardFields.h"
+#include "core/CardList.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CategoryTable.h"
+#include "core/CategoryTable.h"
 
 #include <array>
 #include <string_view>

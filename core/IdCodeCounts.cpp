@@ -1,6 +1,6 @@
-#include "IdCodeCounts.h"
+#include "core/IdCodeCounts.h"
 
-#include "IdNumbers.h"
+#include "core/IdNumbers.h"
 
 int IdCodeCounts::count(const CardList& cardList, const std::string& code) {
     if (!describes(cardList))

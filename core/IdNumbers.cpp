@@ -1,4 +1,4 @@
-#include "IdNumbers.h"
+#include "core/IdNumbers.h"
 
 #include <charconv>
 #include <iterator>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CardList.h"
-#include "CategoryTable.h"
+#include "core/CardList.h"
+#include "core/CategoryTable.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "ListTool.h"
+#include "core/ListTool.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardList.h"
+#include "core/CardList.h"
 
 // Appends a blank card to cardList, numbered with the list's new count.
 void newCard(CardList& cardList);

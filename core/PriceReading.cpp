@@ -1,6 +1,6 @@
-#include "PriceReading.h"
+#include "core/PriceReading.h"
 
-#include "ShiftJisCut.h"
+#include "core/ShiftJisCut.h"
 
 #include <cstddef>
 #include <limits>

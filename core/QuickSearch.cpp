@@ -1,6 +1,6 @@
-#include "QuickSearch.h"
+#include "core/QuickSearch.h"
 
-#include "CardFields.h"
+#include "core/CardFields.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CardList.h"
-#include "SearchFolding.h"
+#include "core/CardList.h"
+#include "core/SearchFolding.h"
 
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "SearchFolding.h"
+#include "core/SearchFolding.h"
 
-#include "ShiftJisCut.h"
+#include "core/ShiftJisCut.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ShiftJisCut.h"
+#include "core/ShiftJisCut.h"
 
 std::string_view cutAtWholeCharacter(std::string_view text, std::size_t limit) {
     if (text.size() <= limit)

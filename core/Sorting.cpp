@@ -1,6 +1,6 @@
-#include "Sorting.h"
+#include "core/Sorting.h"
 
-#include "FieldSelector.h"
+#include "core/FieldSelector.h"
 
 #include <string_view>
 #include <unordered_map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CardList.h"
-#include "CategoryTable.h"
+#include "core/CardList.h"
+#include "core/CategoryTable.h"
 
 // Reorders dispList by the row order of a table column: the cards whose
 // selected field equals row 1's cell first, then row 2's, down to the table's

@@ -1,6 +1,6 @@
-#include "WardrobeStatistics.h"
+#include "core/WardrobeStatistics.h"
 
-#include "PriceReading.h"
+#include "core/PriceReading.h"
 
 #include <algorithm>
 #include <limits>

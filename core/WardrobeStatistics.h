@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardList.h"
+#include "core/CardList.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
 // The libFuzzer entry for one reader; the build names its check as FUZZ_CHECK.
-#include "ReaderChecks.h"
+#include "fuzz/ReaderChecks.h"
 
 #include <cstdint>
 #include <cstdio>

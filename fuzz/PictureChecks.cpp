@@ -1,7 +1,7 @@
-#include "PictureChecks.h"
+#include "fuzz/PictureChecks.h"
 
-#include "PictureDecoders.h"
-#include "PictureErrors.h"
+#include "ui/picture/PictureDecoders.h"
+#include "ui/picture/PictureErrors.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The libFuzzer entry for the picture loader's decoders.
-#include "PictureChecks.h"
+#include "fuzz/PictureChecks.h"
 
 #include <QGuiApplication>
 

@@ -1,8 +1,8 @@
-#include "PictureSeeds.h"
+#include "fuzz/PictureSeeds.h"
 
-#include "MetafileFixtures.h"
-#include "PictureChecks.h"
-#include "PictureSamples.h"
+#include "fuzz/PictureChecks.h"
+#include "tests/support/MetafileFixtures.h"
+#include "tests/support/PictureSamples.h"
 
 #include <QPainter>
 

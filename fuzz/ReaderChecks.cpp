@@ -1,11 +1,11 @@
-#include "ReaderChecks.h"
+#include "fuzz/ReaderChecks.h"
 
-#include "CatalogueLoad.h"
-#include "CatalogueSave.h"
-#include "FileError.h"
-#include "FormPosition.h"
-#include "IniFile.h"
-#include "PosixFile.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/CatalogueSave.h"
+#include "storage/FileError.h"
+#include "storage/FormPosition.h"
+#include "storage/IniFile.h"
+#include "storage/PosixFile.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CatalogueLoad.h"
+#include "storage/CatalogueLoad.h"
 
 #include <cstddef>
 #include <string>

@@ -2,9 +2,9 @@
 // made by our own writer, settings files in every line-end style and
 // pictures of every format.
 // Usage: fuzz_seeds catalogue|settings|picture FOLDER
-#include "CatalogueSave.h"
-#include "ListTool.h"
-#include "PictureSeeds.h"
+#include "core/ListTool.h"
+#include "fuzz/PictureSeeds.h"
+#include "storage/CatalogueSave.h"
 
 #include <cstdio>
 #include <fstream>

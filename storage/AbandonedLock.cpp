@@ -1,7 +1,7 @@
-#include "AbandonedLock.h"
+#include "storage/AbandonedLock.h"
 
-#include "FileError.h"
-#include "PosixFile.h"
+#include "storage/FileError.h"
+#include "storage/PosixFile.h"
 
 #include <cerrno>
 #include <charconv>

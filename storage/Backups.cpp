@@ -1,10 +1,10 @@
-#include "Backups.h"
+#include "storage/Backups.h"
 
-#include "FileError.h"
-#include "FileMove.h"
-#include "PosixFile.h"
-#include "ProgramPaths.h"
-#include "StampedName.h"
+#include "storage/FileError.h"
+#include "storage/FileMove.h"
+#include "storage/PosixFile.h"
+#include "storage/ProgramPaths.h"
+#include "storage/StampedName.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "ByteReader.h"
+#include "storage/ByteReader.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "CardRecords.h"
+#include "storage/CardRecords.h"
 
-#include "CardFields.h"
-#include "Records.h"
+#include "core/CardFields.h"
+#include "storage/Records.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ByteReader.h"
-#include "Card.h"
-#include "CardArena.h"
+#include "core/Card.h"
+#include "core/CardArena.h"
+#include "storage/ByteReader.h"
 
 #include <cstddef>
 #include <string_view>

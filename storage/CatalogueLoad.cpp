@@ -1,12 +1,12 @@
-#include "CatalogueLoad.h"
+#include "storage/CatalogueLoad.h"
 
-#include "CardArena.h"
-#include "CardFields.h"
-#include "CardRecords.h"
-#include "FileError.h"
-#include "ListTool.h"
-#include "PosixFile.h"
-#include "Records.h"
+#include "core/CardArena.h"
+#include "core/CardFields.h"
+#include "core/ListTool.h"
+#include "storage/CardRecords.h"
+#include "storage/FileError.h"
+#include "storage/PosixFile.h"
+#include "storage/Records.h"
 
 #include <cerrno>
 #include <new>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ByteReader.h"
-#include "Catalogue.h"
+#include "core/Catalogue.h"
+#include "storage/ByteReader.h"
 
 #include <cstdint>
 #include <string>

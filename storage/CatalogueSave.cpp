@@ -1,10 +1,10 @@
-#include "CatalogueSave.h"
+#include "storage/CatalogueSave.h"
 
-#include "Backups.h"
-#include "CardFields.h"
-#include "CardRecords.h"
-#include "PendingFile.h"
-#include "Records.h"
+#include "core/CardFields.h"
+#include "storage/Backups.h"
+#include "storage/CardRecords.h"
+#include "storage/PendingFile.h"
+#include "storage/Records.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ByteWriter.h"
-#include "Catalogue.h"
+#include "core/Catalogue.h"
+#include "storage/ByteWriter.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
-#include "DamagedAside.h"
+#include "storage/DamagedAside.h"
 
-#include "LockedTemporary.h"
-#include "PosixFile.h"
-#include "ProgramPaths.h"
-#include "StampedName.h"
+#include "storage/LockedTemporary.h"
+#include "storage/PosixFile.h"
+#include "storage/ProgramPaths.h"
+#include "storage/StampedName.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "FileMove.h"
+#include "storage/FileMove.h"
 
-#include "PosixFile.h"
+#include "storage/PosixFile.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "FileStamp.h"
+#include "storage/FileStamp.h"
 
-#include "LinkTarget.h"
+#include "storage/LinkTarget.h"
 
 #include <cerrno>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "FormPosition.h"
+#include "storage/FormPosition.h"
 
 #include <array>
 #include <charconv>

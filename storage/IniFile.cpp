@@ -1,6 +1,6 @@
-#include "IniFile.h"
+#include "storage/IniFile.h"
 
-#include "PosixFile.h"
+#include "storage/PosixFile.h"
 
 #include <algorithm>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "LinkTarget.h"
+#include "storage/LinkTarget.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "LockedTemporary.h"
+#include "storage/LockedTemporary.h"
 
-#include "FileMove.h"
-#include "ProgramPaths.h"
+#include "storage/FileMove.h"
+#include "storage/ProgramPaths.h"
 
 #include <cerrno>
 #include <chrono>

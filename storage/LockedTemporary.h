@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PosixFile.h"
+#include "storage/PosixFile.h"
 
 #include <optional>
 #include <string>

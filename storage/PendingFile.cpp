@@ -1,8 +1,8 @@
-#include "PendingFile.h"
+#include "storage/PendingFile.h"
 
-#include "FileError.h"
-#include "FileMove.h"
-#include "LinkTarget.h"
+#include "storage/FileError.h"
+#include "storage/FileMove.h"
+#include "storage/LinkTarget.h"
 
 #include <cerrno>
 #include <fcntl.h>

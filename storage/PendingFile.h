@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LockedTemporary.h"
+#include "storage/LockedTemporary.h"
 
 #include <cstdint>
 #include <optional>

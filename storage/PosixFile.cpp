@@ -1,6 +1,6 @@
-#include "PosixFile.h"
+#include "storage/PosixFile.h"
 
-#include "FileError.h"
+#include "storage/FileError.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "ProgramFolderChoice.h"
+#include "storage/ProgramFolderChoice.h"
 
 #include <cerrno>
 #include <cstdlib>

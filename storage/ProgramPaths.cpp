@@ -1,6 +1,6 @@
-#include "ProgramPaths.h"
+#include "storage/ProgramPaths.h"
 
-#include "ProgramFolderChoice.h"
+#include "storage/ProgramFolderChoice.h"
 
 #include <filesystem>
 

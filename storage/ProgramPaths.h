@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramFolderChoice.h"
+#include "storage/ProgramFolderChoice.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "Records.h"
+#include "storage/Records.h"
 
-#include "ShiftJisCut.h"
+#include "core/ShiftJisCut.h"
 
 #include <algorithm>
 #include <climits>

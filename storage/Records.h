@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ByteReader.h"
-#include "ByteWriter.h"
-#include "CategoryTable.h"
-#include "RecordLimits.h"
+#include "core/CategoryTable.h"
+#include "core/RecordLimits.h"
+#include "storage/ByteReader.h"
+#include "storage/ByteWriter.h"
 
 #include <cstdint>
 #include <cstring>

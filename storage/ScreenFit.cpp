@@ -1,4 +1,4 @@
-#include "ScreenFit.h"
+#include "storage/ScreenFit.h"
 
 #include <algorithm>
 #include <limits>

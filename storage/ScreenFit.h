@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormPosition.h"
+#include "storage/FormPosition.h"
 
 #include <vector>
 

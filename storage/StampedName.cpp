@@ -1,7 +1,7 @@
-#include "StampedName.h"
+#include "storage/StampedName.h"
 
-#include "FileMove.h"
-#include "ProgramPaths.h"
+#include "storage/FileMove.h"
+#include "storage/ProgramPaths.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "BenchRunner.h"
+#include "bench/common/BenchRunner.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // Category-order sorting and identification renumbering must grow about
 // linearly with the catalogue: 100,000 cards well under 20 times 10,000.
 // 300,000 cards show how the time per card goes on beyond the caches.
-#include "BenchRunner.h"
-#include "CatalogueGenerator.h"
-#include "FieldSelector.h"
-#include "IdNumbers.h"
-#include "ListTool.h"
-#include "Sorting.h"
+#include "bench/common/BenchRunner.h"
+#include "core/FieldSelector.h"
+#include "core/IdNumbers.h"
+#include "core/ListTool.h"
+#include "core/Sorting.h"
+#include "tests/support/CatalogueGenerator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,12 +2,12 @@
 // loading the same cards from the catalogue file. Export and import are
 // commands the user waits for: at 100,000 cards each must take under a
 // second, reading the CSV included.
-#include "BenchRunner.h"
-#include "CardsAsCsv.h"
-#include "CardsFromCsv.h"
-#include "CatalogueGenerator.h"
-#include "CatalogueLoad.h"
-#include "CatalogueSave.h"
+#include "bench/common/BenchRunner.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/CatalogueSave.h"
+#include "tests/support/CatalogueGenerator.h"
+#include "ui/exchange/CardsAsCsv.h"
+#include "ui/exchange/CardsFromCsv.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // memory that grows neither with the rows left out nor with the file: the
 // peak stays under the bound at a million rows and at ten million alike, and
 // for ten million lines after a quote that never closes, one record.
-#include "CardsFromCsv.h"
-#include "CsvFiles.h"
+#include "ui/exchange/CardsFromCsv.h"
+#include "ui/exchange/CsvFiles.h"
 
 #include <QTemporaryDir>
 

@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "bench/scale/ChildProcess.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ProcessMemory.h"
+#include "bench/scale/ProcessMemory.h"
 
 #include <fstream>
 #include <string>

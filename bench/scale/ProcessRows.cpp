@@ -1,6 +1,6 @@
-#include "ProcessRows.h"
+#include "bench/scale/ProcessRows.h"
 
-#include "ChildProcess.h"
+#include "bench/scale/ChildProcess.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -3,11 +3,11 @@
 // by its median time where the target is a time. Whole-program rows run the
 // launcher beside this program as new processes; window rows run offscreen
 // here. Options: --sizes=10000,100000 (default all three), --pairs=N (>= 5).
-#include "BenchWindow.h"
-#include "CatalogueGenerator.h"
-#include "CatalogueSave.h"
-#include "ProcessRows.h"
-#include "WindowRows.h"
+#include "bench/scale/ProcessRows.h"
+#include "bench/scale/WindowRows.h"
+#include "bench/ui/BenchWindow.h"
+#include "storage/CatalogueSave.h"
+#include "tests/support/CatalogueGenerator.h"
 
 #include <QDir>
 

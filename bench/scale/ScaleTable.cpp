@@ -1,4 +1,4 @@
-#include "ScaleTable.h"
+#include "bench/scale/ScaleTable.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Spread.h"
+#include "bench/scale/Spread.h"
 
 #include <string>
 #include <vector>

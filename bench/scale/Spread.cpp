@@ -1,4 +1,4 @@
-#include "Spread.h"
+#include "bench/scale/Spread.h"
 
 #include <algorithm>
 

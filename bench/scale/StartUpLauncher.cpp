@@ -5,14 +5,14 @@
 // of the close on the monotonic clock, for the parent to time the save up to
 // the end of the process. Both print the resident memory when the window was
 // first exposed.
-#include "AppFont.h"
-#include "JapaneseQtTexts.h"
-#include "MessageBoxSeam.h"
-#include "MessageRequest.h"
-#include "ProcessMemory.h"
-#include "ProgramPaths.h"
-#include "ProgramRun.h"
-#include "VardelApplication.h"
+#include "bench/scale/ProcessMemory.h"
+#include "storage/ProgramPaths.h"
+#include "ui/app/AppFont.h"
+#include "ui/app/JapaneseQtTexts.h"
+#include "ui/app/ProgramRun.h"
+#include "ui/app/VardelApplication.h"
+#include "ui/platform/MessageBoxSeam.h"
+#include "ui/platform/MessageRequest.h"
 
 #include <QTimer>
 #include <QWidget>

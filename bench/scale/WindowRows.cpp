@@ -1,9 +1,9 @@
-#include "WindowRows.h"
+#include "bench/scale/WindowRows.h"
 
-#include "BenchWindow.h"
-#include "Cp932.h"
-#include "FieldSelector.h"
-#include "ProgramPaths.h"
+#include "bench/ui/BenchWindow.h"
+#include "core/FieldSelector.h"
+#include "storage/ProgramPaths.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QComboBox>
 #include <QPushButton>

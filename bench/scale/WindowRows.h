@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScaleSetup.h"
-#include "ScaleTable.h"
+#include "bench/scale/ScaleSetup.h"
+#include "bench/scale/ScaleTable.h"
 
 #include <vector>
 

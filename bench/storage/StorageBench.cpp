@@ -1,11 +1,11 @@
 // Save and load of realistic catalogues against the plainest code that moves
 // the same bytes, and the memory a loaded catalogue needs.
-#include "AllocationCounter.h"
-#include "BenchRunner.h"
-#include "CatalogueGenerator.h"
-#include "CatalogueLoad.h"
-#include "CatalogueSave.h"
-#include "ProgramPaths.h"
+#include "bench/common/BenchRunner.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/CatalogueSave.h"
+#include "storage/ProgramPaths.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/CatalogueGenerator.h"
 
 #include <benchmark/benchmark.h>
 

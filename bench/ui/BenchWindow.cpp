@@ -1,11 +1,11 @@
-#include "BenchWindow.h"
+#include "bench/ui/BenchWindow.h"
 
-#include "AppFont.h"
-#include "CatalogueGenerator.h"
-#include "CatalogueSave.h"
-#include "MessageBoxSeam.h"
-#include "MessageRequest.h"
-#include "ProgramPaths.h"
+#include "storage/CatalogueSave.h"
+#include "storage/ProgramPaths.h"
+#include "tests/support/CatalogueGenerator.h"
+#include "ui/app/AppFont.h"
+#include "ui/platform/MessageBoxSeam.h"
+#include "ui/platform/MessageRequest.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VardelMain.h"
+#include "ui/mainwindow/VardelMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // One keystroke in the kind box and the new, copy and delete commands of the
 // card page must stay cheap however many cards the catalogue holds: each is
 // timed over 1,000,000 cards, the median of several runs. Run offscreen.
-#include "BenchWindow.h"
+#include "bench/ui/BenchWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // menu item's trigger to the page showing its card again, at 10,000 and
 // 100,000 cards. Target: under 50 ms at 100,000 cards and under 20 times the
 // 10,000-card figure. Run offscreen.
-#include "BenchWindow.h"
+#include "bench/ui/BenchWindow.h"
 
 #include <QAction>
 #include <QToolButton>

@@ -3,12 +3,12 @@
 // pictures decoded whole and then scaled. The ways take turns, run after run,
 // so a machine busy with other work slows them alike. Run offscreen; the
 // first argument sets the number of runs (3).
-#include "BenchWindow.h"
-#include "CatalogueGenerator.h"
-#include "Cp932.h"
-#include "MessageBoxSeam.h"
-#include "MessageRequest.h"
-#include "PictureArea.h"
+#include "bench/ui/BenchWindow.h"
+#include "tests/support/CatalogueGenerator.h"
+#include "ui/cardpage/PictureArea.h"
+#include "ui/encoding/Cp932.h"
+#include "ui/platform/MessageBoxSeam.h"
+#include "ui/platform/MessageRequest.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

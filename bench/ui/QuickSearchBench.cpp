@@ -2,7 +2,7 @@
 // 100,000 cards it must answer within 50 ms, the list refilled. The pause
 // before a search is set to nothing here, so that only the work is timed.
 // Run offscreen.
-#include "BenchWindow.h"
+#include "bench/ui/BenchWindow.h"
 
 #include <QInputMethodEvent>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // view: paging with the next button over 100,000 cards on view against 100,
 // a pick-up with eight conditions over 100,000 cards, and start-up to a shown
 // window with a 100,000-card default file against none. Run offscreen.
-#include "BenchWindow.h"
-#include "Cp932.h"
-#include "FieldSelector.h"
+#include "bench/ui/BenchWindow.h"
+#include "core/FieldSelector.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QComboBox>
 #include <QPushButton>

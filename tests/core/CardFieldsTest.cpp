@@ -1,4 +1,4 @@
-#include "CardFields.h"
+#include "core/CardFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CardList.h"
-#include "ListTool.h"
+#include "core/CardList.h"
+#include "core/ListTool.h"
 
 #include <gtest/gtest.h>
 

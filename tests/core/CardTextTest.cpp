@@ -1,5 +1,5 @@
-#include "CardText.h"
-#include "CardArena.h"
+#include "core/CardText.h"
+#include "core/CardArena.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CatalogueOrigin.h"
+#include "core/CatalogueOrigin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Catalogue.h"
+#include "core/Catalogue.h"
 
-#include "Headings.h"
+#include "core/Headings.h"
 
 #include <gtest/gtest.h>
 

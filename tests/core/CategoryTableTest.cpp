@@ -1,5 +1,5 @@
-#include "CategoryTable.h"
-#include "Headings.h"
+#include "core/CategoryTable.h"
+#include "core/Headings.h"
 
 #include <gtest/gtest.h>
 

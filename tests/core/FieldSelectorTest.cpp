@@ -1,4 +1,4 @@
-#include "FieldSelector.h"
+#include "core/FieldSelector.h"
 
 #include <gtest/gtest.h>
 

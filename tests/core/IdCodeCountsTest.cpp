@@ -1,6 +1,6 @@
-#include "Catalogue.h"
-#include "CatalogueReplacement.h"
-#include "IdNumbers.h"
+#include "core/Catalogue.h"
+#include "core/CatalogueReplacement.h"
+#include "core/IdNumbers.h"
 
 #include <gtest/gtest.h>
 

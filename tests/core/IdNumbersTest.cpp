@@ -1,7 +1,7 @@
-#include "IdNumbers.h"
+#include "core/IdNumbers.h"
 
-#include "Headings.h"
-#include "LiteralAlgorithms.h"
+#include "core/Headings.h"
+#include "tests/core/LiteralAlgorithms.h"
 
 #include <gtest/gtest.h>
 

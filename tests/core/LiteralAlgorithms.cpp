@@ -1,8 +1,8 @@
-#include "LiteralAlgorithms.h"
+#include "tests/core/LiteralAlgorithms.h"
 
-#include "FieldSelector.h"
-#include "IdNumbers.h"
-#include "ListTool.h"
+#include "core/FieldSelector.h"
+#include "core/IdNumbers.h"
+#include "core/ListTool.h"
 
 void literalSortByKind(CardList& dispList, const CategoryTable& table, int column, int selector) {
     CardList remaining, result, snapshot;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CardList.h"
-#include "CategoryTable.h"
+#include "core/CardList.h"
+#include "core/CategoryTable.h"
 
 // Word-for-word transcriptions of the row-by-row algorithms, quadratic and
 // slow, kept only to prove the linear forms give identical results.

@@ -1,8 +1,8 @@
-#include "QuickSearch.h"
+#include "core/QuickSearch.h"
 
-#include "Catalogue.h"
-#include "Cp932FromUtf8.h"
-#include "ListTool.h"
+#include "core/Catalogue.h"
+#include "core/ListTool.h"
+#include "tests/support/Cp932FromUtf8.h"
 
 #include <gtest/gtest.h>
 

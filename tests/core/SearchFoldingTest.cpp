@@ -1,6 +1,6 @@
-#include "SearchFolding.h"
+#include "core/SearchFolding.h"
 
-#include "Cp932FromUtf8.h"
+#include "tests/support/Cp932FromUtf8.h"
 
 #include <gtest/gtest.h>
 

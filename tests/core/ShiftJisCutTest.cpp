@@ -1,4 +1,4 @@
-#include "ShiftJisCut.h"
+#include "core/ShiftJisCut.h"
 
 #include <gtest/gtest.h>
 

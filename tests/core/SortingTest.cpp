@@ -1,8 +1,8 @@
-#include "Sorting.h"
+#include "core/Sorting.h"
 
-#include "FieldSelector.h"
-#include "Headings.h"
-#include "LiteralAlgorithms.h"
+#include "core/FieldSelector.h"
+#include "core/Headings.h"
+#include "tests/core/LiteralAlgorithms.h"
 
 #include <gtest/gtest.h>
 

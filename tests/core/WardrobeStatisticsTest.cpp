@@ -1,7 +1,7 @@
-#include "WardrobeStatistics.h"
-#include "Cp932FromUtf8.h"
-#include "ListTool.h"
-#include "PriceReading.h"
+#include "core/WardrobeStatistics.h"
+#include "core/ListTool.h"
+#include "core/PriceReading.h"
+#include "tests/support/Cp932FromUtf8.h"
 
 #include <gtest/gtest.h>
 

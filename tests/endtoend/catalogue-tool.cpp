@@ -6,11 +6,11 @@
 //   catalogue-tool sample FILE CARDS PICTURE
 //                                     a realistic catalogue with Japanese texts,
 //                                     the first card showing the picture file
-#include "CatalogueGenerator.h"
-#include "CatalogueLoad.h"
-#include "CatalogueSave.h"
-#include "FileError.h"
-#include "ListTool.h"
+#include "core/ListTool.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/CatalogueSave.h"
+#include "storage/FileError.h"
+#include "tests/support/CatalogueGenerator.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,6 +1,6 @@
-#include "CardsFromCsv.h"
-#include "AllocationCounter.h"
-#include "Cp932FromUtf8.h"
+#include "ui/exchange/CardsFromCsv.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/Cp932FromUtf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CsvEncoding.h"
-#include "Cp932FromUtf8.h"
+#include "ui/exchange/CsvEncoding.h"
+#include "tests/support/Cp932FromUtf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "CardFields.h"
-#include "CardsAsCsv.h"
-#include "CardsFromCsv.h"
-#include "Catalogue.h"
-#include "CatalogueLoad.h"
-#include "CatalogueSave.h"
-#include "Cp932FromUtf8.h"
+#include "core/CardFields.h"
+#include "core/Catalogue.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/CatalogueSave.h"
+#include "tests/support/Cp932FromUtf8.h"
+#include "ui/exchange/CardsAsCsv.h"
+#include "ui/exchange/CardsFromCsv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Reads what `cmake --install` staged (the folder named by
 // VARDEL_STAGED_PREFIX) the way a desktop reads it once installed, with the
 // system's MIME database holding our definition too.
-#include "CatalogueSave.h"
+#include "storage/CatalogueSave.h"
 
 #include <QDir>
 #include <QFile>

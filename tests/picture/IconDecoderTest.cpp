@@ -1,8 +1,8 @@
-#include "ByteFields.h"
-#include "PictureDecoders.h"
-#include "PictureErrors.h"
-#include "PictureSamples.h"
-#include "PictureTestHelpers.h"
+#include "tests/picture/PictureTestHelpers.h"
+#include "tests/support/PictureSamples.h"
+#include "ui/picture/ByteFields.h"
+#include "ui/picture/PictureDecoders.h"
+#include "ui/picture/PictureErrors.h"
 
 #include <QImageReader>
 

@@ -1,7 +1,7 @@
-#include "PictureDecoders.h"
-#include "PictureErrors.h"
-#include "PictureSamples.h"
-#include "PictureTestHelpers.h"
+#include "tests/picture/PictureTestHelpers.h"
+#include "tests/support/PictureSamples.h"
+#include "ui/picture/PictureDecoders.h"
+#include "ui/picture/PictureErrors.h"
 
 #include <QPainter>
 

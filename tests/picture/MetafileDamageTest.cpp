@@ -1,9 +1,9 @@
-#include "EmfWriter.h"
-#include "FileFields.h"
-#include "MetafileBytes.h"
-#include "MetafileFixtures.h"
-#include "PictureDecoders.h"
-#include "WmfWriter.h"
+#include "tests/support/EmfWriter.h"
+#include "tests/support/FileFields.h"
+#include "tests/support/MetafileBytes.h"
+#include "tests/support/MetafileFixtures.h"
+#include "tests/support/WmfWriter.h"
+#include "ui/picture/PictureDecoders.h"
 
 #include <gtest/gtest.h>
 

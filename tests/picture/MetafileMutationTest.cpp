@@ -1,5 +1,5 @@
-#include "MetafileFixtures.h"
-#include "PictureDecoders.h"
+#include "tests/support/MetafileFixtures.h"
+#include "ui/picture/PictureDecoders.h"
 
 #include <gtest/gtest.h>
 

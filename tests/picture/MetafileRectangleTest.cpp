@@ -1,7 +1,7 @@
-#include "EmfWriter.h"
-#include "MetafileFixtures.h"
-#include "PictureDecoders.h"
-#include "WmfWriter.h"
+#include "tests/support/EmfWriter.h"
+#include "tests/support/MetafileFixtures.h"
+#include "tests/support/WmfWriter.h"
+#include "ui/picture/PictureDecoders.h"
 
 #include <gtest/gtest.h>
 

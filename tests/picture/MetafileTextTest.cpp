@@ -1,7 +1,7 @@
-#include "MetafileText.h"
-#include "Cp932FromUtf8.h"
-#include "PictureDecoders.h"
-#include "WmfWriter.h"
+#include "ui/picture/MetafileText.h"
+#include "tests/support/Cp932FromUtf8.h"
+#include "tests/support/WmfWriter.h"
+#include "ui/picture/PictureDecoders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "PictureLoader.h"
-#include "PictureErrors.h"
-#include "PictureSamples.h"
-#include "PictureTestHelpers.h"
+#include "ui/picture/PictureLoader.h"
+#include "tests/picture/PictureTestHelpers.h"
+#include "tests/support/PictureSamples.h"
+#include "ui/picture/PictureErrors.h"
 
 #include <QFile>
 #include <QTemporaryDir>

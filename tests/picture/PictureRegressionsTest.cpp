@@ -1,8 +1,8 @@
 // The inputs on which fuzzing the picture decoders once found a fault, kept
 // under fuzz/regressions, must pass the fuzz target's checks for good; so must
 // its seeds.
-#include "PictureChecks.h"
-#include "PictureSeeds.h"
+#include "fuzz/PictureChecks.h"
+#include "fuzz/PictureSeeds.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileFields.h"
+#include "tests/support/FileFields.h"
 
 #include <QColor>
 #include <QImage>

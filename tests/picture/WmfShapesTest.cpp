@@ -1,5 +1,5 @@
-#include "PictureDecoders.h"
-#include "WmfWriter.h"
+#include "tests/support/WmfWriter.h"
+#include "ui/picture/PictureDecoders.h"
 
 #include <gtest/gtest.h>
 

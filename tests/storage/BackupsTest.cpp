@@ -1,8 +1,8 @@
-#include "CatalogueSave.h"
-#include "FileMove.h"
-#include "ProgramPaths.h"
+#include "storage/CatalogueSave.h"
+#include "storage/FileMove.h"
+#include "storage/ProgramPaths.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

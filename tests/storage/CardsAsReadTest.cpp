@@ -2,12 +2,12 @@
 // the ones read, and field by field once any of them changed. Either way the
 // file must hold exactly what a catalogue of the same texts, made by hand,
 // writes.
-#include "CardFields.h"
-#include "CatalogueLoad.h"
-#include "CatalogueSave.h"
-#include "ListTool.h"
+#include "core/CardFields.h"
+#include "core/ListTool.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/CatalogueSave.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "CatalogueLoad.h"
-#include "CatalogueReplacement.h"
-#include "CatalogueSave.h"
-#include "IdNumbers.h"
-#include "ListTool.h"
+#include "core/CatalogueReplacement.h"
+#include "core/IdNumbers.h"
+#include "core/ListTool.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/CatalogueSave.h"
 
-#include "ReaderChecks.h"
-#include "StorageTestSupport.h"
+#include "fuzz/ReaderChecks.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

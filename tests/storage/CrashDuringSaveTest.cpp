@@ -1,9 +1,9 @@
-#include "CatalogueLoad.h"
-#include "CatalogueSave.h"
-#include "ListTool.h"
-#include "ProgramPaths.h"
+#include "core/ListTool.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/CatalogueSave.h"
+#include "storage/ProgramPaths.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

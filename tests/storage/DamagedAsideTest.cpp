@@ -1,8 +1,8 @@
-#include "DamagedAside.h"
-#include "CatalogueSave.h"
-#include "ProgramPaths.h"
+#include "storage/DamagedAside.h"
+#include "storage/CatalogueSave.h"
+#include "storage/ProgramPaths.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CatalogueLoad.h"
+#include "storage/CatalogueLoad.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

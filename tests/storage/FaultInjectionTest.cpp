@@ -2,11 +2,11 @@
 // system calls of the save fail as on a full disk, a failing device or a file
 // system gone read-only, one step at a time.
 
-#include "CatalogueSave.h"
-#include "FileError.h"
-#include "ProgramPaths.h"
+#include "storage/CatalogueSave.h"
+#include "storage/FileError.h"
+#include "storage/ProgramPaths.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Reads the files of an independent writer and compares every value with its
 // JSON description, so that a mistake shared by our reader and writer cannot
 // hide behind a round trip.
-#include "CatalogueLoad.h"
-#include "CatalogueSave.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/CatalogueSave.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <QFile>
 #include <QJsonArray>

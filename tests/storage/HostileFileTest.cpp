@@ -1,11 +1,11 @@
 // Files no writer makes, put where the catalogue is read: each is read in a
 // child process that must answer in time, with memory in proportion to what
 // the file really holds, and say what it could not read.
-#include "AllocationCounter.h"
-#include "CatalogueLoad.h"
-#include "FileError.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/FileError.h"
+#include "tests/support/AllocationCounter.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

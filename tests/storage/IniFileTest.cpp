@@ -1,7 +1,7 @@
-#include "IniFile.h"
-#include "FormPosition.h"
+#include "storage/IniFile.h"
+#include "storage/FormPosition.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

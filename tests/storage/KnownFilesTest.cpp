@@ -1,7 +1,7 @@
-#include "CatalogueSave.h"
-#include "FileStamp.h"
-#include "StampedName.h"
-#include "StorageTestSupport.h"
+#include "storage/CatalogueSave.h"
+#include "storage/FileStamp.h"
+#include "storage/StampedName.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

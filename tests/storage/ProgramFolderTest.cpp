@@ -1,7 +1,7 @@
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
-#include "ProgramFolderChoice.h"
-#include "ProgramPaths.h"
+#include "storage/ProgramFolderChoice.h"
+#include "storage/ProgramPaths.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,8 +1,8 @@
 // The inputs on which fuzzing once found a fault, kept under fuzz/regressions,
 // must pass the fuzz targets' checks for good; so must the fixtures.
-#include "ReaderChecks.h"
+#include "fuzz/ReaderChecks.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Records.h"
+#include "storage/Records.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

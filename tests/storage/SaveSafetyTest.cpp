@@ -1,11 +1,11 @@
-#include "CatalogueLoad.h"
-#include "CatalogueSave.h"
-#include "FileError.h"
-#include "ListTool.h"
-#include "PendingFile.h"
-#include "ProgramPaths.h"
+#include "core/ListTool.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/CatalogueSave.h"
+#include "storage/FileError.h"
+#include "storage/PendingFile.h"
+#include "storage/ProgramPaths.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "CatalogueSave.h"
-#include "ProgramPaths.h"
+#include "storage/CatalogueSave.h"
+#include "storage/ProgramPaths.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

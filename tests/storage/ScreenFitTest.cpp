@@ -1,6 +1,6 @@
-#include "ScreenFit.h"
+#include "storage/ScreenFit.h"
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
-#include "ListTool.h"
-#include "ProgramPaths.h"
+#include "core/ListTool.h"
+#include "storage/ProgramPaths.h"
 
 #include <gtest/gtest.h>
 

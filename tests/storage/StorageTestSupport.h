@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Catalogue.h"
-#include "Cp932FromUtf8.h"
-#include "FormPosition.h"
+#include "core/Catalogue.h"
+#include "storage/FormPosition.h"
+#include "tests/support/Cp932FromUtf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "CatalogueGenerator.h"
+#include "tests/support/CatalogueGenerator.h"
 
-#include "Cp932FromUtf8.h"
-#include "IdNumbers.h"
-#include "ListTool.h"
+#include "core/IdNumbers.h"
+#include "core/ListTool.h"
+#include "tests/support/Cp932FromUtf8.h"
 
 #include <map>
 #include <random>

@@ -1,4 +1,4 @@
-#include "Cp932FromUtf8.h"
+#include "tests/support/Cp932FromUtf8.h"
 
 #include <iconv.h>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "EmfWriter.h"
+#include "tests/support/EmfWriter.h"
 
 namespace {
 

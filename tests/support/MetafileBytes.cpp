@@ -1,4 +1,4 @@
-#include "MetafileBytes.h"
+#include "tests/support/MetafileBytes.h"
 
 MetafileBytes& MetafileBytes::u8(std::uint8_t value) {
     bytes_.append(static_cast<char>(value));

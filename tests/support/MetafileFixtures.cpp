@@ -1,7 +1,7 @@
-#include "MetafileFixtures.h"
+#include "tests/support/MetafileFixtures.h"
 
-#include "EmfWriter.h"
-#include "WmfWriter.h"
+#include "tests/support/EmfWriter.h"
+#include "tests/support/WmfWriter.h"
 
 QByteArray emfWithRectangle() {
     return EmfWriter(fixtureSize)

@@ -1,4 +1,4 @@
-#include "PictureSamples.h"
+#include "tests/support/PictureSamples.h"
 
 #include <QBuffer>
 

@@ -1,4 +1,4 @@
-#include "WithoutFileRights.h"
+#include "tests/support/WithoutFileRights.h"
 
 #include <sys/syscall.h>
 #include <unistd.h>

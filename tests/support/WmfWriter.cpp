@@ -1,4 +1,4 @@
-#include "WmfWriter.h"
+#include "tests/support/WmfWriter.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MetafileBytes.h"
+#include "tests/support/MetafileBytes.h"
 
 #include <QPolygon>
 #include <QRect>

@@ -1,6 +1,6 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "About.h"
+#include "ui/windows/About.h"
 
 #include <QAction>
 #include <QApplication>

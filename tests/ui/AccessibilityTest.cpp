@@ -1,7 +1,7 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "ComboBoxAccessible.h"
-#include "MessageDialog.h"
+#include "ui/common/ComboBoxAccessible.h"
+#include "ui/platform/MessageDialog.h"
 
 #include <QAccessible>
 #include <QComboBox>

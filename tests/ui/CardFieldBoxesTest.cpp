@@ -1,8 +1,8 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "CardFields.h"
-#include "Cp932.h"
-#include "ListTool.h"
+#include "core/CardFields.h"
+#include "core/ListTool.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QComboBox>
 #include <QLabel>

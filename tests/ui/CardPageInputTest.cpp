@@ -1,8 +1,8 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "CatalogueLoad.h"
-#include "ListTool.h"
-#include "ProgramPaths.h"
+#include "core/ListTool.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/ProgramPaths.h"
 
 #include <QApplication>
 #include <QComboBox>

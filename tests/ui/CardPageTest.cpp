@@ -1,7 +1,7 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "Cp932.h"
-#include "FileDialogSeam.h"
+#include "ui/encoding/Cp932.h"
+#include "ui/platform/FileDialogSeam.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "PictureFixture.h"
+#include "tests/ui/PictureFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "ClipboardFixture.h"
+#include "tests/ui/ClipboardFixture.h"
 
-#include "ClipboardText.h"
-#include "Cp932.h"
-#include "GridTool.h"
+#include "ui/common/ClipboardText.h"
+#include "ui/encoding/Cp932.h"
+#include "ui/settingspage/CategoryGridRows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "CellTextLines.h"
+#include "ui/exports/CellTextLines.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "FileMenuFixture.h"
+#include "tests/ui/FileMenuFixture.h"
 
-#include "CatalogueLoad.h"
-#include "MessageRequest.h"
-#include "ProgramPaths.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/ProgramPaths.h"
+#include "ui/platform/MessageRequest.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
-#include "ClipboardFixture.h"
+#include "tests/ui/ClipboardFixture.h"
 
-#include "CategoryTableModel.h"
+#include "ui/settingspage/CategoryTableModel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
 #include <QModelIndex>
 #include <QString>

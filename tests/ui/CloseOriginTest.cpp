@@ -1,9 +1,9 @@
-#include "FileMenuFixture.h"
+#include "tests/ui/FileMenuFixture.h"
 
-#include "CatalogueLoad.h"
-#include "FileDialogSeam.h"
-#include "MessageRequest.h"
-#include "ProgramPaths.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/ProgramPaths.h"
+#include "ui/platform/FileDialogSeam.h"
+#include "ui/platform/MessageRequest.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,11 +1,11 @@
-#include "FileMenuFixture.h"
+#include "tests/ui/FileMenuFixture.h"
 
-#include "CatalogueLoad.h"
-#include "CsvReadingProgress.h"
-#include "EndingSignals.h"
-#include "FileDialogSeam.h"
-#include "ImportPreview.h"
-#include "ProgramPaths.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/ProgramPaths.h"
+#include "ui/app/EndingSignals.h"
+#include "ui/exports/CsvReadingProgress.h"
+#include "ui/platform/FileDialogSeam.h"
+#include "ui/windows/ImportPreview.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

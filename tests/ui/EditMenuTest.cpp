@@ -1,6 +1,6 @@
-#include "ClipboardFixture.h"
+#include "tests/ui/ClipboardFixture.h"
 
-#include "Cp932.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "CatalogueLoad.h"
-#include "Cp932.h"
-#include "EndingSignals.h"
-#include "ProgramPaths.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/ProgramPaths.h"
+#include "ui/app/EndingSignals.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "CatalogueSave.h"
-#include "Cp932.h"
+#include "storage/CatalogueSave.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

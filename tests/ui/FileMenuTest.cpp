@@ -1,8 +1,8 @@
-#include "FileMenuFixture.h"
+#include "tests/ui/FileMenuFixture.h"
 
-#include "CatalogueLoad.h"
-#include "FileDialogSeam.h"
-#include "ProgramPaths.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/ProgramPaths.h"
+#include "ui/platform/FileDialogSeam.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "HelpWindow.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>

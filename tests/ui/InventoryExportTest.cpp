@@ -1,8 +1,8 @@
-#include "FileMenuFixture.h"
+#include "tests/ui/FileMenuFixture.h"
 
-#include "FileDialogSeam.h"
-#include "PdfTools.h"
-#include "ProgramPaths.h"
+#include "storage/ProgramPaths.h"
+#include "tests/ui/PdfTools.h"
+#include "ui/platform/FileDialogSeam.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,10 +1,10 @@
-#include "InventoryPdf.h"
-#include "CardList.h"
-#include "Cp932.h"
-#include "PdfTools.h"
-#include "PictureFiles.h"
-#include "PictureSamples.h"
-#include "WindowFixture.h"
+#include "ui/exports/InventoryPdf.h"
+#include "core/CardList.h"
+#include "tests/support/PictureSamples.h"
+#include "tests/ui/PdfTools.h"
+#include "tests/ui/PictureFiles.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "Cp932.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "MaintenanceFixture.h"
+#include "tests/ui/MaintenanceFixture.h"
 
 #include <QToolButton>
 

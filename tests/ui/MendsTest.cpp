@@ -1,9 +1,9 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "CatalogueLoad.h"
-#include "CatalogueSave.h"
-#include "Cp932.h"
-#include "ProgramPaths.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/CatalogueSave.h"
+#include "storage/ProgramPaths.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QComboBox>
 #include <QLabel>

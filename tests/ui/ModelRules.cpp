@@ -1,4 +1,4 @@
-#include "ModelRules.h"
+#include "tests/ui/ModelRules.h"
 
 #include <QAbstractItemModelTester>
 #include <gtest/gtest.h>

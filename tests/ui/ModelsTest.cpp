@@ -1,7 +1,7 @@
-#include "CategoryTableModel.h"
-#include "ListTool.h"
-#include "ModelRules.h"
-#include "ResultListModel.h"
+#include "core/ListTool.h"
+#include "tests/ui/ModelRules.h"
+#include "ui/searchpage/ResultListModel.h"
+#include "ui/settingspage/CategoryTableModel.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

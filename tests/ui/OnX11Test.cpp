@@ -1,8 +1,8 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "FormPosition.h"
-#include "ProgramPaths.h"
-#include "X11Tools.h"
+#include "storage/FormPosition.h"
+#include "storage/ProgramPaths.h"
+#include "tests/ui/X11Tools.h"
 
 #include <QGuiApplication>
 #include <QProcess>

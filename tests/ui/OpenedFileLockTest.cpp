@@ -1,7 +1,7 @@
-#include "FileMenuFixture.h"
+#include "tests/ui/FileMenuFixture.h"
 
-#include "CatalogueLock.h"
-#include "ProgramPaths.h"
+#include "storage/ProgramPaths.h"
+#include "ui/datafiles/CatalogueLock.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "CatalogueSave.h"
-#include "CsvFiles.h"
-#include "DamagedAside.h"
-#include "FormPosition.h"
-#include "InventoryPdf.h"
-#include "ListTool.h"
-#include "ProgramPaths.h"
+#include "core/ListTool.h"
+#include "storage/CatalogueSave.h"
+#include "storage/DamagedAside.h"
+#include "storage/FormPosition.h"
+#include "storage/ProgramPaths.h"
+#include "ui/exchange/CsvFiles.h"
+#include "ui/exports/InventoryPdf.h"
 
 #include <filesystem>
 #include <fstream>

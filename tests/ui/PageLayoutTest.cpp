@@ -1,6 +1,6 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "PageReach.h"
+#include "tests/ui/PageReach.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "PageReach.h"
+#include "tests/ui/PageReach.h"
 
 #include <QTabWidget>
 

@@ -1,7 +1,7 @@
-#include "PictureFixture.h"
+#include "tests/ui/PictureFixture.h"
 
-#include "FileDialogSeam.h"
-#include "PicturePreview.h"
+#include "ui/cardpage/PicturePreview.h"
+#include "ui/platform/FileDialogSeam.h"
 
 #include <QApplication>
 #include <QFileDialog>

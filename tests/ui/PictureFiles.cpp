@@ -1,4 +1,4 @@
-#include "PictureFiles.h"
+#include "tests/ui/PictureFiles.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "Cp932.h"
-#include "ListTool.h"
-#include "PictureFiles.h"
+#include "core/ListTool.h"
+#include "tests/ui/PictureFiles.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QDir>
 #include <QFile>

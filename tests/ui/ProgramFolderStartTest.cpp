@@ -1,7 +1,7 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "ProgramPaths.h"
-#include "ProgramRun.h"
+#include "storage/ProgramPaths.h"
+#include "ui/app/ProgramRun.h"
 
 #include <QApplication>
 #include <QDir>

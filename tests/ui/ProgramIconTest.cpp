@@ -1,8 +1,8 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "About.h"
-#include "HelpWindow.h"
-#include "ProgramIcon.h"
+#include "ui/common/ProgramIcon.h"
+#include "ui/windows/About.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QAction>
 #include <QImage>

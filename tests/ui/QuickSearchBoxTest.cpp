@@ -1,6 +1,6 @@
-#include "SearchPageFixture.h"
+#include "tests/ui/SearchPageFixture.h"
 
-#include "Cp932.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "CatalogueLoad.h"
-#include "CatalogueSave.h"
-#include "ProgramPaths.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/CatalogueSave.h"
+#include "storage/ProgramPaths.h"
 
 #include <QDir>
 

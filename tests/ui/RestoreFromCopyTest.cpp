@@ -1,8 +1,8 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "CatalogueSave.h"
-#include "ListTool.h"
-#include "ProgramPaths.h"
+#include "core/ListTool.h"
+#include "storage/CatalogueSave.h"
+#include "storage/ProgramPaths.h"
 
 #include <QTabWidget>
 

@@ -1,7 +1,7 @@
-#include "SearchPageFixture.h"
+#include "tests/ui/SearchPageFixture.h"
 
-#include "Cp932.h"
-#include "TextPaintRecorder.h"
+#include "tests/ui/TextPaintRecorder.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "ListTool.h"
+#include "core/ListTool.h"
 
 #include <QItemSelectionModel>
 #include <QTabWidget>

@@ -1,4 +1,4 @@
-#include "SearchPageFixture.h"
+#include "tests/ui/SearchPageFixture.h"
 
 #include <QComboBox>
 #include <QLabel>

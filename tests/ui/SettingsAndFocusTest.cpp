@@ -1,6 +1,6 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "CategoryTableModel.h"
+#include "ui/settingspage/CategoryTableModel.h"
 
 #include <QApplication>
 #include <QComboBox>

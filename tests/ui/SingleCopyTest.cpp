@@ -1,11 +1,11 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "CatalogueLock.h"
-#include "PosixFile.h"
-#include "ProgramLock.h"
-#include "ProgramPaths.h"
-#include "ProgramRun.h"
-#include "WithoutFileRights.h"
+#include "storage/PosixFile.h"
+#include "storage/ProgramPaths.h"
+#include "tests/support/WithoutFileRights.h"
+#include "ui/app/ProgramLock.h"
+#include "ui/app/ProgramRun.h"
+#include "ui/datafiles/CatalogueLock.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "FormPosition.h"
-#include "PageReach.h"
-#include "ProgramPaths.h"
-#include "X11Tools.h"
+#include "storage/FormPosition.h"
+#include "storage/ProgramPaths.h"
+#include "tests/ui/PageReach.h"
+#include "tests/ui/X11Tools.h"
 
 #include <QGuiApplication>
 #include <QScreen>

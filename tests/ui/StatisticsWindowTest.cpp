@@ -1,7 +1,7 @@
-#include "MaintenanceFixture.h"
+#include "tests/ui/MaintenanceFixture.h"
 
-#include "ListTool.h"
-#include "StatisticsChart.h"
+#include "core/ListTool.h"
+#include "ui/windows/StatisticsChart.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "TextPaintRecorder.h"
+#include "tests/ui/TextPaintRecorder.h"
 
 #include <climits>
 

@@ -1,10 +1,10 @@
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-#include "CatalogueSave.h"
-#include "Cp932.h"
-#include "FileDialogSeam.h"
-#include "ListTool.h"
-#include "ProgramPaths.h"
+#include "core/ListTool.h"
+#include "storage/CatalogueSave.h"
+#include "storage/ProgramPaths.h"
+#include "ui/encoding/Cp932.h"
+#include "ui/platform/FileDialogSeam.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Catalogue.h"
-#include "MessageBoxSeam.h"
-#include "MessageRequest.h"
-#include "ModelRules.h"
-#include "MsgTool.h"
-#include "VardelMain.h"
+#include "core/Catalogue.h"
+#include "tests/ui/ModelRules.h"
+#include "ui/mainwindow/VardelMain.h"
+#include "ui/platform/MessageBoxSeam.h"
+#include "ui/platform/MessageRequest.h"
+#include "ui/platform/MsgTool.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

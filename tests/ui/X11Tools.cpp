@@ -1,4 +1,4 @@
-#include "X11Tools.h"
+#include "tests/ui/X11Tools.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
-#include "AppFont.h"
-#include "JapaneseQtTexts.h"
+#include "ui/app/AppFont.h"
+#include "ui/app/JapaneseQtTexts.h"
 
-#include "VardelApplication.h"
+#include "ui/app/VardelApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "BoxBytes.h"
+#include "ui/platform/BoxBytes.h"
 
-#include "Cp932.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QComboBox>
 #include <QLineEdit>

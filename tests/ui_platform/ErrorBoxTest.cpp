@@ -1,6 +1,6 @@
-#include "ErrorBox.h"
+#include "ui/platform/ErrorBox.h"
 
-#include "MessageBoxSeam.h"
+#include "ui/platform/MessageBoxSeam.h"
 
 #include <gtest/gtest.h>
 

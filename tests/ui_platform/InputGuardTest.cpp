@@ -1,6 +1,6 @@
-#include "InputGuard.h"
+#include "ui/platform/InputGuard.h"
 
-#include "BoxBytes.h"
+#include "ui/platform/BoxBytes.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
-#include "MessageDialog.h"
+#include "ui/platform/MessageDialog.h"
 
-#include "MessageBoxSeam.h"
-#include "MessageDlgPos.h"
+#include "ui/platform/MessageBoxSeam.h"
+#include "ui/platform/MessageDlgPos.h"
 
 #include <QApplication>
 #include <QLabel>

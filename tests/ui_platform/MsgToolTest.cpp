@@ -1,7 +1,7 @@
-#include "MsgTool.h"
+#include "ui/platform/MsgTool.h"
 
-#include "MessageBoxSeam.h"
-#include "MessageDlgPos.h"
+#include "ui/platform/MessageBoxSeam.h"
+#include "ui/platform/MessageDlgPos.h"
 
 #include <QWidget>
 

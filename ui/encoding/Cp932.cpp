@@ -1,4 +1,4 @@
-#include "Cp932.h"
+#include "ui/encoding/Cp932.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,8 +1,8 @@
-#include "CardsAsCsv.h"
+#include "ui/exchange/CardsAsCsv.h"
 
-#include "CardFields.h"
-#include "Cp932.h"
-#include "CsvRecords.h"
+#include "core/CardFields.h"
+#include "ui/encoding/Cp932.h"
+#include "ui/exchange/CsvRecords.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CardList.h"
-#include "CsvEncoding.h"
+#include "core/CardList.h"
+#include "ui/exchange/CsvEncoding.h"
 
 #include <functional>
 #include <string_view>

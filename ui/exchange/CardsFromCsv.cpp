@@ -1,11 +1,11 @@
-#include "CardsFromCsv.h"
+#include "ui/exchange/CardsFromCsv.h"
 
-#include "CardArena.h"
-#include "CardFields.h"
-#include "CardRecords.h"
-#include "Cp932.h"
-#include "CsvPieces.h"
-#include "CsvRecords.h"
+#include "core/CardArena.h"
+#include "core/CardFields.h"
+#include "storage/CardRecords.h"
+#include "ui/encoding/Cp932.h"
+#include "ui/exchange/CsvPieces.h"
+#include "ui/exchange/CsvRecords.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Card.h"
-#include "CsvEncoding.h"
-#include "CsvInput.h"
+#include "core/Card.h"
+#include "ui/exchange/CsvEncoding.h"
+#include "ui/exchange/CsvInput.h"
 
 #include <QString>
 

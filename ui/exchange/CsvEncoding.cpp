@@ -1,4 +1,4 @@
-#include "CsvEncoding.h"
+#include "ui/exchange/CsvEncoding.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
-#include "CsvFiles.h"
+#include "ui/exchange/CsvFiles.h"
 
-#include "CardsAsCsv.h"
-#include "OwnerOnlySaveFile.h"
+#include "ui/exchange/CardsAsCsv.h"
+#include "ui/exchange/OwnerOnlySaveFile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

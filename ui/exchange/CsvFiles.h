@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CardList.h"
-#include "CsvEncoding.h"
-#include "CsvInput.h"
+#include "core/CardList.h"
+#include "ui/exchange/CsvEncoding.h"
+#include "ui/exchange/CsvInput.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "CsvPieces.h"
+#include "ui/exchange/CsvPieces.h"
 
 #include <utility>
 

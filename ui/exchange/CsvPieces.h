@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CsvInput.h"
+#include "ui/exchange/CsvInput.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "CsvRecords.h"
+#include "ui/exchange/CsvRecords.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "OwnerOnlySaveFile.h"
+#include "ui/exchange/OwnerOnlySaveFile.h"
 
-#include "FileError.h"
+#include "storage/FileError.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "ByteFields.h"
-#include "PictureDecoders.h"
-#include "PictureErrors.h"
-#include "QtImageReading.h"
+#include "ui/picture/ByteFields.h"
+#include "ui/picture/PictureDecoders.h"
+#include "ui/picture/PictureErrors.h"
+#include "ui/picture/QtImageReading.h"
 
 #include <cstdint>
 #include <cstdlib>

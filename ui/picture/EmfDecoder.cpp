@@ -1,7 +1,7 @@
-#include "ByteFields.h"
-#include "MetafileCanvas.h"
-#include "PictureDecoders.h"
-#include "PictureErrors.h"
+#include "ui/picture/ByteFields.h"
+#include "ui/picture/MetafileCanvas.h"
+#include "ui/picture/PictureDecoders.h"
+#include "ui/picture/PictureErrors.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

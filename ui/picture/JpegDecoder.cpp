@@ -1,5 +1,5 @@
-#include "PictureDecoders.h"
-#include "PictureErrors.h"
+#include "ui/picture/PictureDecoders.h"
+#include "ui/picture/PictureErrors.h"
 
 #include <csetjmp>
 #include <cstdio>

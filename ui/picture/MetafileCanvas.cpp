@@ -1,6 +1,6 @@
-#include "MetafileCanvas.h"
+#include "ui/picture/MetafileCanvas.h"
 
-#include "PictureErrors.h"
+#include "ui/picture/PictureErrors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "MetafileText.h"
+#include "ui/picture/MetafileText.h"
 
-#include "Cp932.h"
+#include "ui/encoding/Cp932.h"
 
 #include <cstdint>
 

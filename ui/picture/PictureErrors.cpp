@@ -1,4 +1,4 @@
-#include "PictureErrors.h"
+#include "ui/picture/PictureErrors.h"
 
 bool fitsPictureMemoryLimit(std::int64_t width, std::int64_t height) {
     if (width <= 0 || height <= 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureLoader.h"
+#include "ui/picture/PictureLoader.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "PictureLoader.h"
+#include "ui/picture/PictureLoader.h"
 
-#include "PictureDecoders.h"
-#include "PictureErrors.h"
+#include "ui/picture/PictureDecoders.h"
+#include "ui/picture/PictureErrors.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "QtImageReading.h"
+#include "ui/picture/QtImageReading.h"
 
-#include "PictureErrors.h"
+#include "ui/picture/PictureErrors.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,8 +1,8 @@
-#include "ByteFields.h"
-#include "MetafileCanvas.h"
-#include "PictureDecoders.h"
-#include "PictureErrors.h"
-#include "WmfPainterDevice.h"
+#include "ui/picture/ByteFields.h"
+#include "ui/picture/MetafileCanvas.h"
+#include "ui/picture/PictureDecoders.h"
+#include "ui/picture/PictureErrors.h"
+#include "ui/picture/WmfPainterDevice.h"
 
 #include <cmath>
 #include <cstdint>

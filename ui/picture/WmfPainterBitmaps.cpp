@@ -1,8 +1,8 @@
-#include "ByteFields.h"
-#include "PictureErrors.h"
-#include "WmfPainterCallbacks.h"
-#include "WmfPainterDevice.h"
-#include "WmfPainterStyle.h"
+#include "ui/picture/ByteFields.h"
+#include "ui/picture/PictureErrors.h"
+#include "ui/picture/WmfPainterCallbacks.h"
+#include "ui/picture/WmfPainterDevice.h"
+#include "ui/picture/WmfPainterStyle.h"
 
 #include <cmath>
 #include <cstdint>

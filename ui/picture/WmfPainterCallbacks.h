@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LibWmf.h"
+#include "ui/picture/LibWmf.h"
 
 // The entries of libwmf's function table that the painter device fills, by
 // the file that defines them.

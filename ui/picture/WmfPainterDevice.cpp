@@ -1,7 +1,7 @@
-#include "WmfPainterDevice.h"
+#include "ui/picture/WmfPainterDevice.h"
 
-#include "WmfPainterCallbacks.h"
-#include "WmfPainterStyle.h"
+#include "ui/picture/WmfPainterCallbacks.h"
+#include "ui/picture/WmfPainterStyle.h"
 
 #include <cmath>
 

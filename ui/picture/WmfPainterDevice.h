@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QRectF>
 
-#include "LibWmf.h"
+#include "ui/picture/LibWmf.h"
 
 #include <optional>
 

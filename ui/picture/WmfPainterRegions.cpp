@@ -1,6 +1,6 @@
-#include "WmfPainterCallbacks.h"
-#include "WmfPainterDevice.h"
-#include "WmfPainterStyle.h"
+#include "ui/picture/WmfPainterCallbacks.h"
+#include "ui/picture/WmfPainterDevice.h"
+#include "ui/picture/WmfPainterStyle.h"
 
 namespace {
 

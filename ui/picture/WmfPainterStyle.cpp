@@ -1,6 +1,6 @@
-#include "WmfPainterStyle.h"
+#include "ui/picture/WmfPainterStyle.h"
 
-#include "PictureErrors.h"
+#include "ui/picture/PictureErrors.h"
 
 #include <algorithm>
 

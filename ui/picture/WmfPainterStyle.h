@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPen>
 
-#include "LibWmf.h"
+#include "ui/picture/LibWmf.h"
 
 // libwmf's pens, brushes and bitmaps as QPainter takes them.
 

@@ -1,7 +1,7 @@
-#include "MetafileText.h"
-#include "WmfPainterCallbacks.h"
-#include "WmfPainterDevice.h"
-#include "WmfPainterStyle.h"
+#include "ui/picture/MetafileText.h"
+#include "ui/picture/WmfPainterCallbacks.h"
+#include "ui/picture/WmfPainterDevice.h"
+#include "ui/picture/WmfPainterStyle.h"
 
 #include <QFont>
 #include <QFontMetricsF>

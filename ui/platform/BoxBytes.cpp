@@ -1,9 +1,9 @@
-#include "BoxBytes.h"
+#include "ui/platform/BoxBytes.h"
 
-#include "BoxState.h"
-#include "Cp932.h"
-#include "RecordLimits.h"
-#include "ShiftJisCut.h"
+#include "core/RecordLimits.h"
+#include "core/ShiftJisCut.h"
+#include "ui/encoding/Cp932.h"
+#include "ui/platform/BoxState.h"
 
 #include <QComboBox>
 #include <QLineEdit>

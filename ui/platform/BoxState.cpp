@@ -1,4 +1,4 @@
-#include "BoxState.h"
+#include "ui/platform/BoxState.h"
 
 #include <QByteArray>
 #include <QVariant>

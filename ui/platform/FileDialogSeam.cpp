@@ -1,4 +1,4 @@
-#include "FileDialogSeam.h"
+#include "ui/platform/FileDialogSeam.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileDialogs.h"
+#include "ui/platform/FileDialogs.h"
 
 #include <QString>
 #include <QStringList>

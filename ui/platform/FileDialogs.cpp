@@ -1,6 +1,6 @@
-#include "FileDialogs.h"
+#include "ui/platform/FileDialogs.h"
 
-#include "FileDialogSeam.h"
+#include "ui/platform/FileDialogSeam.h"
 
 #include <QFileDialog>
 

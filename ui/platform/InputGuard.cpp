@@ -1,7 +1,7 @@
-#include "InputGuard.h"
+#include "ui/platform/InputGuard.h"
 
-#include "BoxState.h"
-#include "InputRule.h"
+#include "ui/platform/BoxState.h"
+#include "ui/platform/InputRule.h"
 
 #include <QComboBox>
 #include <QLineEdit>

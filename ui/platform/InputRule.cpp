@@ -1,6 +1,6 @@
-#include "InputRule.h"
+#include "ui/platform/InputRule.h"
 
-#include "Cp932.h"
+#include "ui/encoding/Cp932.h"
 
 #include <QApplication>
 #include <QToolTip>

@@ -1,6 +1,6 @@
-#include "MessageBoxSeam.h"
+#include "ui/platform/MessageBoxSeam.h"
 
-#include "MessageDialog.h"
+#include "ui/platform/MessageDialog.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageRequest.h"
+#include "ui/platform/MessageRequest.h"
 
 #include <functional>
 

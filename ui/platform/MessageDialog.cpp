@@ -1,4 +1,4 @@
-#include "MessageDialog.h"
+#include "ui/platform/MessageDialog.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "MessageDlgPos.h"
+#include "ui/platform/MessageDlgPos.h"
 
-#include "MessageBoxSeam.h"
+#include "ui/platform/MessageBoxSeam.h"
 
 QString messageTitle(MsgType type) {
     switch (type) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageRequest.h"
+#include "ui/platform/MessageRequest.h"
 
 // The title every box of a type carries.
 QString messageTitle(MsgType type);

@@ -1,6 +1,6 @@
-#include "MsgTool.h"
+#include "ui/platform/MsgTool.h"
 
-#include "MessageDlgPos.h"
+#include "ui/platform/MessageDlgPos.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,9 +1,0 @@
-#include "VardelMain.h"
-
-// Each menu is built, with its handlers connected, in the file of its commands.
-void TForm1::buildMenus() {
-    buildFileMenu();
-    buildEditMenu();
-    buildMaintenanceMenu();
-    buildHelpMenu();
-}

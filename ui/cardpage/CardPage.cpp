@@ -1,0 +1,101 @@
+#include "ui/mainwindow/VardelMain.h"
+
+#include "ui/cardpage/FieldBoxes.h"
+#include "ui/platform/ErrorBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTabWidget>
+
+namespace {
+
+// A tick at every position while ticks stand at least three pixels apart;
+// beyond that every n-th, so a large view paints no more ticks than a small one.
+int tickIntervalFor(int maximum, int width) {
+    const int room = std::max(width - 20, 1);
+    return std::max(1, (maximum * 3 + room - 1) / room);
+}
+
+} // namespace
+
+void TForm1::dispMain(int index) {
+    const CardList& view = state_.dispList;
+    if (index < 0 || index >= view.count())
+        return;
+    const CardRef card = view.item(index);
+    for (const auto& [field, box] : fieldBoxes_)
+        fillFieldBox(box, (*card).*field->member);
+    // A picture that cannot be shown is reported once the whole card is on
+    // the page, so the boxes, counter and list all belong to the card it is
+    // about and a later store-back writes to that card.
+    const QString pictureError = showCardPicture(card->ImageFile);
+    if (!pictureError.isEmpty())
+        Image1->hide();
+    state_.currentIndex = index;
+    shownCard_ = card;
+    pnlNodeCnt->setText(QStringLiteral("%1 / %2").arg(index + 1).arg(view.count()));
+    {
+        const QSignalBlocker blocker(TrackBar1);
+        TrackBar1->setRange(0, view.count() - 1);
+        TrackBar1->setTickInterval(tickIntervalFor(view.count() - 1, TrackBar1->width()));
+        TrackBar1->setValue(index);
+    }
+    enableCardBoxes(true);
+    dispListGrid();
+    // The list's selection rule must not move the page off the card just shown.
+    state_.currentIndex = index;
+    if (!pictureError.isEmpty())
+        showErrorBox(pictureError);
+}
+
+// Writes the boxes back into the card they were filled from, as long as that
+// card is still in the catalogue; never anywhere else, and never raises.
+void TForm1::copyDispToList() {
+    if (!shownCard_)
+        return;
+    const CardList& view = state_.dispList;
+    const int at = state_.currentIndex;
+    const bool stillOnView = at >= 0 && at < view.count() && view.item(at) == shownCard_;
+    if (!stillOnView && state_.cardList.indexOf(shownCard_) < 0)
+        return;
+    TCard& card = *shownCard_;
+    for (const auto& [field, box] : fieldBoxes_) {
+        if (field->member == &TCard::ID)
+            state_.storeID(card, fieldBoxBytes(box));
+        else
+            card.*field->member = fieldBoxBytes(box);
+    }
+}
+
+// The page after the last card of the view went: nothing left to show.
+void TForm1::clearCardPage() {
+    for (const auto& [field, box] : fieldBoxes_)
+        fillFieldBox(box, {});
+    Image1->hide();
+    pnlNodeCnt->clear();
+    const QSignalBlocker blocker(TrackBar1);
+    TrackBar1->setRange(0, 0);
+    TrackBar1->setValue(0);
+    shownCard_.reset();
+    enableCardBoxes(false);
+}
+
+// Boxes with no card behind them would take typing that no card keeps.
+void TForm1::enableCardBoxes(bool cardShown) {
+    for (const auto& [field, box] : fieldBoxes_)
+        box->setEnabled(cardShown);
+    cmbColor->setEnabled(cardShown);
+    noCardHint->setVisible(!cardShown);
+}
+
+bool TForm1::cardPageActive() const {
+    return pgMain->currentWidget() == TabInput;
+}
+
+void TForm1::storeBackIfCardPageActive() {
+    if (cardPageActive())
+        copyDispToList();
+}

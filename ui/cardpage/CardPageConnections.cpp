@@ -1,0 +1,78 @@
+#include "ui/mainwindow/VardelMain.h"
+
+#include "ui/cardpage/FieldBoxes.h"
+#include "ui/platform/InputGuard.h"
+#include "ui/searchpage/ResultListView.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+void TForm1::connectCardPage() {
+    connect(btnGoHead, &QToolButton::clicked, this, &TForm1::btnGoHeadClick);
+    connect(btnGoPrev, &QToolButton::clicked, this, &TForm1::btnGoPrevClick);
+    connect(btnGoNext, &QToolButton::clicked, this, &TForm1::btnGoNextClick);
+    connect(btnGoTail, &QToolButton::clicked, this, &TForm1::btnGoTailClick);
+    connect(btnAddNew, &QPushButton::clicked, this, &TForm1::btnAddNewClick);
+    connect(btnCopyCurrent, &QPushButton::clicked, this, &TForm1::btnCopyCurrentClick);
+    connect(btnReadImage, &QPushButton::clicked, this, &TForm1::btnReadImageClick);
+    SpeedButton1->installEventFilter(this);
+
+    // Only the user's actions on the track bar run its handler, once per step
+    // and once more when the action ends.
+    connect(TrackBar1, &QSlider::actionTriggered, this, [this] { TrackBar1Change(); });
+    connect(TrackBar1, &QSlider::sliderReleased, this, &TForm1::TrackBar1Change);
+
+    connect(cmbDisplay, &QComboBox::activated, this, [this](int entry) {
+        displayEntry_ = entry;
+        cmbDisplayChange();
+    });
+    connect(cmbDisplay->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        displayEntry_ = -1;
+        cmbDisplayChange();
+    });
+    connect(cmbKind, &QComboBox::activated, this, &TForm1::cmbKindChange);
+    connect(cmbKind->lineEdit(), &QLineEdit::textEdited, this, &TForm1::cmbKindChange);
+
+    for (const auto& [field, box] : fieldBoxes_)
+        guardFieldBox(box, recordLimit(*field));
+    guardInput(editUser, textRecordLimit);
+    for (QComboBox* box : {cmbColor, cmbDisplay})
+        guardInput(box, textRecordLimit);
+}
+
+void TForm1::connectSearchPage() {
+    connect(btnDispAll, &QPushButton::clicked, this, &TForm1::btnDispAllClick);
+    connect(btnPickUp, &QPushButton::clicked, this, &TForm1::btnPickUpClick);
+    connect(quickSearchBox_, &QLineEdit::textEdited, quickSearchTimer_,
+            qOverload<>(&QTimer::start));
+    connect(quickSearchTimer_, &QTimer::timeout, this, &TForm1::quickSearchChange);
+    connect(btnUpdateSetting, &QPushButton::clicked, this, &TForm1::btnUpdateSettingClick);
+    connect(gridList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    gridListSelectCell(current.column(), current.row() + 1);
+            });
+    connect(qobject_cast<ResultListView*>(gridList), &ResultListView::rowChosen, this,
+            [this](int row) { gridListChooseRow(row + 1); });
+    for (QComboBox* box :
+         {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4, cmbCond5, cmbCond6, cmbCond7, cmbCond8})
+        guardInput(box, textRecordLimit);
+}
+
+// The delete button acts when any mouse button is released on it.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SpeedButton1 && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->buttons() == Qt::NoButton)
+            SpeedButton1MouseUp(mouse->button(), mouse->modifiers());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

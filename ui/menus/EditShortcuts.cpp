@@ -1,0 +1,38 @@
+#include "ui/menus/EditShortcuts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+EditShortcuts::EditShortcuts(QWidget* window, QList<QAction*> items, Runner run)
+    : QObject(window), window_(window), items_(std::move(items)), run_(std::move(run)) {
+    qApp->installEventFilter(this);
+}
+
+// A control asks with ShortcutOverride whether it may take the key itself;
+// accepting it keeps the key from the application's shortcuts, and the key
+// press that follows is then used up here.
+bool EditShortcuts::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != window_)
+        return false;
+    QAction* item = itemFor(*static_cast<QKeyEvent*>(event));
+    if (!item)
+        return false;
+    event->accept();
+    if (event->type() == QEvent::KeyPress)
+        run_(item);
+    return true;
+}
+
+QAction* EditShortcuts::itemFor(const QKeyEvent& key) const {
+    const QKeySequence pressed(
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (QAction* item : items_)
+        if (item->shortcut() == pressed)
+            return item;
+    return nullptr;
+}

@@ -1,0 +1,9 @@
+#include "ui/mainwindow/VardelMain.h"
+
+// Each menu is built, with its handlers connected, in the file of its commands.
+void TForm1::buildMenus() {
+    buildFileMenu();
+    buildEditMenu();
+    buildMaintenanceMenu();
+    buildHelpMenu();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/CategoryTable.h"
+
+#include <QAbstractTableModel>
+
+#include <functional>
+
+// A category table on the settings page. The table's row 0 is the grid's
+// fixed heading row, so model row r is table row r + 1. Cells the user does
+// not edit keep their exact bytes.
+class CategoryTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    CategoryTableModel(CategoryTable& table, QObject* parent = nullptr);
+
+    CategoryTable& table() { return table_; }
+
+    // After the table was replaced or resized as a whole.
+    void reload();
+
+    // Applies an edit of the cells that may add rows at the end and tells the
+    // views, which keep their selection.
+    void editCells(const std::function<void(CategoryTable&)>& edit);
+
+    // Holds the model's reset open while its table is replaced as a whole:
+    // views let go of the old rows before the table changes and take the new
+    // ones after.
+    class Reset {
+    public:
+        explicit Reset(CategoryTableModel& model);
+        ~Reset();
+        Reset(const Reset&) = delete;
+        Reset& operator=(const Reset&) = delete;
+
+    private:
+        CategoryTableModel& model_;
+    };
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    CategoryTable& table_;
+};
