@@ -2,17 +2,13 @@
 
 #include "ui/cardpage/FieldBoxes.h"
 #include "ui/platform/InputGuard.h"
-#include "ui/searchpage/ResultListView.h"
 
 #include <QComboBox>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 
 void TForm1::connectCardPage() {
@@ -43,27 +39,7 @@ void TForm1::connectCardPage() {
 
     for (const auto& [field, box] : fieldBoxes_)
         guardFieldBox(box, recordLimit(*field));
-    guardInput(editUser, textRecordLimit);
     for (QComboBox* box : {cmbColor, cmbDisplay})
-        guardInput(box, textRecordLimit);
-}
-
-void TForm1::connectSearchPage() {
-    connect(btnDispAll, &QPushButton::clicked, this, &TForm1::btnDispAllClick);
-    connect(btnPickUp, &QPushButton::clicked, this, &TForm1::btnPickUpClick);
-    connect(quickSearchBox_, &QLineEdit::textEdited, quickSearchTimer_,
-            qOverload<>(&QTimer::start));
-    connect(quickSearchTimer_, &QTimer::timeout, this, &TForm1::quickSearchChange);
-    connect(btnUpdateSetting, &QPushButton::clicked, this, &TForm1::btnUpdateSettingClick);
-    connect(gridList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid())
-                    gridListSelectCell(current.column(), current.row() + 1);
-            });
-    connect(qobject_cast<ResultListView*>(gridList), &ResultListView::rowChosen, this,
-            [this](int row) { gridListChooseRow(row + 1); });
-    for (QComboBox* box :
-         {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4, cmbCond5, cmbCond6, cmbCond7, cmbCond8})
         guardInput(box, textRecordLimit);
 }
 

@@ -71,6 +71,7 @@ TForm1::TForm1() {
     selectPage(settingsPage);
     connectCardPage();
     connectSearchPage();
+    connectSettingsPage();
     connectPageSwitching();
 
     FormCreate();

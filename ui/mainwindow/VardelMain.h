@@ -309,6 +309,7 @@ private:
 
     void connectCardPage();
     void connectSearchPage();
+    void connectSettingsPage();
     void connectPageSwitching();
 
     // Where the catalogue on view came from, and whether it changed since it
