@@ -3,7 +3,6 @@
 #include "core/CardFields.h"
 #include "ui/encoding/Cp932.h"
 #include "ui/exports/CellTextLines.h"
-#include "ui/exports/InventoryPdf.h"
 #include "ui/exports/InventoryThumbnail.h"
 
 #include <QFontMetricsF>

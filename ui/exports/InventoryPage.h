@@ -2,14 +2,25 @@
 
 #include "core/Card.h"
 
+#include <QDate>
 #include <QFont>
+#include <QString>
 
 #include <span>
 
 class QPageLayout;
 class QPainter;
 class QRectF;
-struct InventoryHeader;
+
+// What the inventory's header names besides its title.
+struct InventoryHeader {
+    QDate date;
+    QString userName;
+};
+
+// Every row has the same height, so that the pages a list takes are known
+// before anything is drawn and a row is never split between two pages.
+inline constexpr int inventoryRowsPerPage = 12;
 
 // Draws the pages of the inventory on a painter whose origin is the top left
 // corner of the printable area of an A4 page, in the device's own units.

@@ -1,19 +1,10 @@
 #pragma once
 
-#include <QDate>
+#include "ui/exports/InventoryPage.h"
+
 #include <QString>
 
 class CardList;
-
-// What the inventory's header names besides its title.
-struct InventoryHeader {
-    QDate date;
-    QString userName;
-};
-
-// Every row has the same height, so that the pages a list takes are known
-// before anything is drawn and a row is never split between two pages.
-inline constexpr int inventoryRowsPerPage = 12;
 
 // An empty list still takes one page: the header over an empty table.
 int inventoryPageCount(int cardCount);
