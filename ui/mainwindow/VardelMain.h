@@ -5,6 +5,7 @@
 #include "storage/FileStamp.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <map>
@@ -28,8 +29,10 @@ class QToolButton;
 class QWidget;
 class CatalogueLock;
 class CategoryTableModel;
+class HelpWindow;
 class OuterFrame;
 class ResultListModel;
+class StatisticsWindow;
 struct LoadResult;
 
 // The main window. It owns the catalogue state; its handlers carry the names
@@ -381,6 +384,9 @@ private:
     CategoryTableModel* mainTableModel_ = nullptr;
     CategoryTableModel* expTableModel_ = nullptr;
     OuterFrame* outerFrame_ = nullptr;
+    // The manual and the statistics have one window each for the whole run.
+    QPointer<HelpWindow> helpWindow_;
+    QPointer<StatisticsWindow> statisticsWindow_;
     // Why the default data file found at start-up was not read completely;
     // empty when it was, or when there was none.
     QString defaultFileNotRead_;

@@ -22,10 +22,9 @@ void TForm1::buildHelpMenu() {
 // The manual has one window for the whole run, kept when closed so that it
 // opens again where the reader left it.
 void TForm1::Contents1Click() {
-    auto* help = findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!help)
-        help = new HelpWindow(this);
-    help->present();
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(this);
+    helpWindow_->present();
 }
 
 void TForm1::About1Click() {

@@ -86,10 +86,9 @@ void TForm1::submenuSortBrandClick() {
 // included. One window serves the whole run and is counted afresh each time.
 void TForm1::Statistics1Click() {
     beginMaintenance();
-    auto* statistics = findChild<StatisticsWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!statistics)
-        statistics = new StatisticsWindow(this);
-    statistics->showStatisticsOf(state_.dispList);
+    if (!statisticsWindow_)
+        statisticsWindow_ = new StatisticsWindow(this);
+    statisticsWindow_->showStatisticsOf(state_.dispList);
 }
 
 // The view takes the row order of the table column that offers the field's
