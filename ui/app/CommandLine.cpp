@@ -1,5 +1,6 @@
 #include "ui/app/CommandLine.h"
 
+#include "generated/Version.h"
 #include "ui/app/JapaneseQtTexts.h"
 
 #include <QCommandLineParser>

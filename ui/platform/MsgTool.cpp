@@ -1,5 +1,6 @@
 #include "ui/platform/MsgTool.h"
 
+#include "generated/Version.h"
 #include "ui/platform/MessageDlgPos.h"
 
 #include <QPointer>
@@ -30,9 +31,10 @@ void setMessageOwner(QWidget* mainWindow) {
 
 void msgVersionError(int version) {
     const QString made = QStringLiteral("Ver.") + versionNumber(version);
-    const QString text = made + QStringLiteral(" で作成したファイルを読み込もうとしています ！！") +
-                         QStringLiteral("\r\n\r\n") + made +
-                         QStringLiteral(" で作成したファイルは Ver.0.10 では読み込めません");
+    const QString text =
+        made + QStringLiteral(" で作成したファイルを読み込もうとしています ！！") +
+        QStringLiteral("\r\n\r\n") + made +
+        QStringLiteral(" で作成したファイルは Ver." VARDEL_VERSION " では読み込めません");
     showAtOffset(text, MsgType::error, MsgButton::ok, 150, 150);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/windows/About.h"
 
+#include "generated/Version.h"
 #include "ui/common/LayoutHelpers.h"
 #include "ui/common/ProgramIcon.h"
 
@@ -55,7 +56,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProductName->adjustSize();
     ProductName->move(88, 16);
 
-    Version = textAt(panel, tr("Version　0.10"), 88, 40, "Version");
+    Version =
+        textAt(panel, tr("Version　%1").arg(QStringLiteral(VARDEL_VERSION)), 88, 40, "Version");
     textAt(panel, tr("制作：ヴァルデル開発チーム"), 8, 80, "credit");
 
     auto* contact =
