@@ -57,7 +57,9 @@ void addPicturePreview(QFileDialog& dialog) {
     }
     // A click on a file moves the current entry; typing a name, or a name
     // given by the program, only selects the entries it matches. Both end
-    // in the file name box.
+    // in the file name box. Qt offers no signal for that box, only its
+    // object name; the test of the real dialog's preview fails if a Qt
+    // release renames it.
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
                      &PicturePreview::showPictureOf);
     if (auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
