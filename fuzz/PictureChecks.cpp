@@ -19,6 +19,12 @@ PictureLoad decode(PictureDecoder decoder, const QByteArray& file, QSize size) {
         return decodeIcon(file);
     case PictureDecoder::emf:
         return decodeEmf(file);
+    case PictureDecoder::png:
+        return decodePng(file);
+    case PictureDecoder::webp:
+        return decodeWebp(file);
+    case PictureDecoder::heif:
+        return decodeHeif(file);
     default:
         return decodeWmf(file);
     }
@@ -32,6 +38,13 @@ bool isOwnMessage(PictureDecoder decoder, const QString& error) {
         return error == damagedBitmapError();
     case PictureDecoder::icon:
         return error == damagedIconError();
+    case PictureDecoder::png:
+        return error == damagedPictureError(QStringLiteral("PNG"));
+    case PictureDecoder::webp:
+        return error == damagedPictureError(QStringLiteral("WebP")) ||
+               error == missingReaderError(QStringLiteral("WebP"));
+    case PictureDecoder::heif:
+        return error == damagedPictureError(QStringLiteral("HEIF"));
     default:
         return error == damagedMetafileError();
     }

@@ -10,7 +10,8 @@
 // kept. An input is one byte choosing the decoder and the display size, then
 // the file.
 
-enum class PictureDecoder : unsigned char { jpeg, bitmap, icon, emf, wmf, count };
+// Newer decoders come last, so that a kept input keeps its decoder.
+enum class PictureDecoder : unsigned char { jpeg, bitmap, icon, emf, wmf, png, webp, heif, count };
 
 std::string pictureFuzzInput(PictureDecoder decoder, bool scaled, const QByteArray& file);
 

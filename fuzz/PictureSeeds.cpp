@@ -1,6 +1,7 @@
 #include "fuzz/PictureSeeds.h"
 
 #include "fuzz/PictureChecks.h"
+#include "tests/support/HeifSamples.h"
 #include "tests/support/MetafileFixtures.h"
 #include "tests/support/PictureSamples.h"
 
@@ -50,5 +51,19 @@ std::vector<std::pair<std::string, std::string>> pictureSeeds() {
     for (const auto& metafile : metafiles)
         seeds.emplace_back(metafile.name,
                            pictureFuzzInput(metafile.decoder, false, metafile.bytes));
+    QImage clear = image.convertToFormat(QImage::Format_ARGB32);
+    clear.setPixelColor(0, 0, Qt::transparent);
+    const struct {
+        const char* name;
+        PictureDecoder decoder;
+        QByteArray bytes;
+    } newer[] = {
+        {"alpha.png", PictureDecoder::png, qtImageBytes(clear, "png")},
+        {"photo.webp", PictureDecoder::webp, qtImageBytes(image, "webp")},
+        {"turned.heic", PictureDecoder::heif, heifBytes(image, HeifKind::heic, 6)},
+        {"photo.avif", PictureDecoder::heif, heifBytes(image, HeifKind::avif)},
+    };
+    for (const auto& picture : newer)
+        seeds.emplace_back(picture.name, pictureFuzzInput(picture.decoder, false, picture.bytes));
     return seeds;
 }

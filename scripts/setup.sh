@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libjpeg62-turbo-dev libemf2svg-dev libwmf-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-image-formats-plugins
+  libjpeg62-turbo-dev libheif-dev libemf2svg-dev libwmf-dev
   fonts-ipafont-gothic fonts-urw-base35
   xvfb xauth openbox x11-utils imagemagick xdotool poppler-utils
   desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev librsvg2-bin

@@ -1,5 +1,6 @@
 #include "ui/picture/PictureLoader.h"
 #include "tests/picture/PictureTestHelpers.h"
+#include "tests/support/HeifSamples.h"
 #include "tests/support/PictureSamples.h"
 #include "ui/picture/PictureErrors.h"
 
@@ -45,6 +46,11 @@ TEST_F(PictureLoaderTest, FormatFollowsTheExtensionWhateverItsCase) {
         {"photo.Jpeg", jpegBytes(image, JpegKind::progressive), 8},
         {"PICTURE.BMP", qtImageBytes(image, "bmp"), 0},
         {"Icon.ICO", qtImageBytes(image, "ico"), 0},
+        {"SCREEN.PNG", qtImageBytes(image, "png"), 0},
+        {"photo.WebP", qtImageBytes(image, "webp"), 16},
+        {"IMG_0001.HEIC", heifBytes(image, HeifKind::heic), 24},
+        {"photo.heif", heifBytes(image, HeifKind::heic), 24},
+        {"photo.Avif", heifBytes(image, HeifKind::avif), 24},
     };
     for (const auto& c : cases) {
         const PictureLoad load = loadPicture(write(c.name, c.bytes));
@@ -67,7 +73,7 @@ TEST_F(PictureLoaderTest, UnsupportedExtensionIsNamedInTheMessage) {
         QString message;
     } cases[] = {
         {"photo.gif", QStringLiteral("拡張子 .gif の画像形式は処理できません")},
-        {"photo.PNG", QStringLiteral("拡張子 .PNG の画像形式は処理できません")},
+        {"photo.TIFF", QStringLiteral("拡張子 .TIFF の画像形式は処理できません")},
         {"photo.jpg.txt", QStringLiteral("拡張子 .txt の画像形式は処理できません")},
     };
     for (const auto& c : cases) {

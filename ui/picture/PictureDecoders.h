@@ -14,3 +14,7 @@ PictureLoad decodeBitmap(const QByteArray& bytes);
 PictureLoad decodeIcon(const QByteArray& bytes);
 PictureLoad decodeEmf(const QByteArray& bytes);
 PictureLoad decodeWmf(const QByteArray& bytes);
+PictureLoad decodePng(const QByteArray& bytes);
+PictureLoad decodeWebp(const QByteArray& bytes);
+// HEIC, HEIF and AVIF.
+PictureLoad decodeHeif(const QByteArray& bytes);

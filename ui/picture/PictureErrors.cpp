@@ -33,3 +33,11 @@ QString damagedIconError() {
 QString damagedMetafileError() {
     return QStringLiteral("メタファイルが不正です");
 }
+
+QString damagedPictureError(const QString& kind) {
+    return QStringLiteral("%1 イメージが不正です").arg(kind);
+}
+
+QString missingReaderError(const QString& kind) {
+    return QStringLiteral("%1 イメージを読むための部品がこのシステムにありません").arg(kind);
+}

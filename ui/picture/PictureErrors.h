@@ -25,3 +25,7 @@ QString jpegError(int messageCode);
 QString damagedBitmapError();
 QString damagedIconError();
 QString damagedMetafileError();
+// For the formats named only by their kind: "PNG", "WebP", "HEIF".
+QString damagedPictureError(const QString& kind);
+// The system lacks the reader of that kind of picture.
+QString missingReaderError(const QString& kind);

@@ -13,7 +13,7 @@ namespace {
 
 struct PictureFormat {
     std::function<PictureLoad(const QByteArray&, QSize)> decode;
-    QString (*damaged)();
+    QString damaged; // for a file too large to hold a picture within the limit
 };
 
 std::optional<PictureFormat> formatFor(const QString& extension) {
@@ -22,15 +22,22 @@ std::optional<PictureFormat> formatFor(const QString& extension) {
         return [decode](const QByteArray& bytes, QSize) { return decode(bytes); };
     };
     if (lower == QLatin1String("jpg") || lower == QLatin1String("jpeg"))
-        return PictureFormat{decodeJpeg, jpegTooLargeError};
+        return PictureFormat{decodeJpeg, jpegTooLargeError()};
     if (lower == QLatin1String("bmp"))
-        return PictureFormat{wholePicture(decodeBitmap), damagedBitmapError};
+        return PictureFormat{wholePicture(decodeBitmap), damagedBitmapError()};
     if (lower == QLatin1String("ico"))
-        return PictureFormat{wholePicture(decodeIcon), damagedIconError};
+        return PictureFormat{wholePicture(decodeIcon), damagedIconError()};
     if (lower == QLatin1String("emf"))
-        return PictureFormat{wholePicture(decodeEmf), damagedMetafileError};
+        return PictureFormat{wholePicture(decodeEmf), damagedMetafileError()};
     if (lower == QLatin1String("wmf"))
-        return PictureFormat{wholePicture(decodeWmf), damagedMetafileError};
+        return PictureFormat{wholePicture(decodeWmf), damagedMetafileError()};
+    if (lower == QLatin1String("png"))
+        return PictureFormat{wholePicture(decodePng), damagedPictureError(QStringLiteral("PNG"))};
+    if (lower == QLatin1String("webp"))
+        return PictureFormat{wholePicture(decodeWebp), damagedPictureError(QStringLiteral("WebP"))};
+    if (lower == QLatin1String("heic") || lower == QLatin1String("heif") ||
+        lower == QLatin1String("avif"))
+        return PictureFormat{wholePicture(decodeHeif), damagedPictureError(QStringLiteral("HEIF"))};
     return std::nullopt;
 }
 
@@ -47,7 +54,7 @@ PictureLoad loadPicture(const QString& path, QSize displaySize) {
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return pictureError(cannotOpenError(path));
     if (file.size() > pictureFileLimit)
-        return pictureError(format->damaged());
+        return pictureError(format->damaged);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return pictureError(cannotOpenError(path));
