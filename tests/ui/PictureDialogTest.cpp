@@ -17,6 +17,8 @@ namespace {
 using PictureDialog = PictureFixture;
 
 const QStringList pictureFilters = {
+    QStringLiteral("すべての画像 (*.jpg;*.jpeg;*.png;*.webp;*.heic;*.heif;*.avif;*.bmp;*.ico;*.emf;"
+                   "*.wmf) (*.jpg *.jpeg *.png *.webp *.heic *.heif *.avif *.bmp *.ico *.emf *.wmf)"),
     QStringLiteral("すべてのファイル (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf) "
                    "(*.jpg *.jpeg *.bmp *.ico *.emf *.wmf)"),
     QStringLiteral("JPEG イメージファイル (*.jpg) (*.jpg)"),
@@ -25,7 +27,13 @@ const QStringList pictureFilters = {
     QStringLiteral("アイコン (*.ico) (*.ico)"),
     QStringLiteral("エンハンス メタファイル (*.emf) (*.emf)"),
     QStringLiteral("メタファイル (*.wmf) (*.wmf)"),
+    QStringLiteral("PNG イメージファイル (*.png) (*.png)"),
+    QStringLiteral("WebP イメージファイル (*.webp) (*.webp)"),
+    QStringLiteral("HEIF イメージファイル (*.heic;*.heif) (*.heic *.heif)"),
+    QStringLiteral("AVIF イメージファイル (*.avif) (*.avif)"),
 };
+// The filter the bitmaps chosen below are found with.
+constexpr int bitmapFilter = 4;
 
 TEST_F(PictureDialog, RemembersItsFileAndFilterAndTheCardTakesOnlyAPictureThatLoaded) {
     const QString good = picture(QStringLiteral("good.bmp"));
@@ -48,7 +56,7 @@ TEST_F(PictureDialog, RemembersItsFileAndFilterAndTheCardTakesOnlyAPictureThatLo
     EXPECT_EQ(card(0).ImageFile, "");
     EXPECT_FALSE(Image1->isVisible());
 
-    FileDialogSeam::setNextAnswer(good, 4);
+    FileDialogSeam::setNextAnswer(good, bitmapFilter + 1);
     QTest::mouseClick(btnReadImage, Qt::LeftButton);
     EXPECT_EQ(card(0).ImageFile, toCp932(good).value());
     ASSERT_TRUE(Image1->isVisible());
@@ -59,7 +67,7 @@ TEST_F(PictureDialog, RemembersItsFileAndFilterAndTheCardTakesOnlyAPictureThatLo
     FileDialogSeam::setNextAnswer(broken, 1);
     QTest::mouseClick(btnReadImage, Qt::LeftButton);
     request = FileDialogSeam::lastRequest();
-    EXPECT_EQ(request->selectedFilter, pictureFilters[3]);
+    EXPECT_EQ(request->selectedFilter, pictureFilters[bitmapFilter]);
     EXPECT_EQ(request->fileName, good);
     const auto messages = takeMessages();
     ASSERT_EQ(messages.size(), 1u);
@@ -137,7 +145,7 @@ TEST_F(PictureDialog, TheRealDialogShowsItsPreviewBesideTheListAndGivesBackTheFi
         besideTheList =
             list && pane && pane->isVisible() &&
             pane->mapTo(dialog, QPoint()).x() > list->mapTo(dialog, QPoint(list->width(), 0)).x();
-        dialog->selectNameFilter(pictureFilters[3]);
+        dialog->selectNameFilter(pictureFilters[bitmapFilter]);
         dialog->selectFile(good);
         const QLabel* preview = previewOf(*dialog);
         previewed = preview && QTest::qWaitFor([&] { return !preview->pixmap().isNull(); });
@@ -162,7 +170,7 @@ TEST_F(PictureDialog, TheRealDialogShowsItsPreviewBesideTheListAndGivesBackTheFi
         dialog->reject();
     });
     QTest::mouseClick(btnReadImage, Qt::LeftButton);
-    EXPECT_EQ(startFilter, pictureFilters[3]);
+    EXPECT_EQ(startFilter, pictureFilters[bitmapFilter]);
     EXPECT_EQ(startName, QStringLiteral("good.bmp"));
     EXPECT_TRUE(startPreviewed);
     EXPECT_TRUE(takeMessages().empty());
