@@ -1,7 +1,9 @@
 #include "tests/ui/PictureFixture.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QSlider>
 #include <QTableView>
@@ -150,3 +152,48 @@ TEST_F(CardPicture, APictureIsStretchedOverTheWholeAreaWhateverItsProportions) {
 }
 
 } // namespace
+
+// A card whose picture file was moved or deleted says so and names the file,
+// so the user can look for it; the full path is in the tooltip.
+TEST_F(CardPicture, AMissingPictureFileIsNamedOnThePanel) {
+    writeQuarteredBitmap(picture(QStringLiteral("good.bmp")), {20, 30});
+    TForm1& form = openCardsNaming({QStringLiteral("moved away.bmp"), QString(),
+                                    QStringLiteral("good.bmp"), QStringLiteral("moved away.bmp")});
+    auto* Panel3 = control<QLabel>(form, "Panel3");
+    auto* btnGoNext = control<QToolButton>(form, "btnGoNext");
+    const QString missing = QStringLiteral("画像ファイルが\n見つかりません\n\nmoved away.bmp");
+    const struct {
+        const char* what;
+        QString text;
+        QString tip;
+    } pages[] = {
+        {"a missing file", missing, picture(QStringLiteral("moved away.bmp"))},
+        {"no picture named", QStringLiteral("画像の指定なし"), {}},
+        {"a picture shown", QStringLiteral("画像の指定なし"), {}},
+        {"a missing file again", missing, picture(QStringLiteral("moved away.bmp"))},
+    };
+    for (const auto& page : pages) {
+        if (&page != pages)
+            QTest::mouseClick(btnGoNext, Qt::LeftButton);
+        EXPECT_EQ(Panel3->text(), page.text) << page.what;
+        EXPECT_EQ(Panel3->toolTip(), page.tip) << page.what;
+    }
+    EXPECT_TRUE(takeMessages().empty());
+}
+
+// Where a picture is transparent the panel beneath shows through.
+TEST_F(CardPicture, ATransparentPngShowsThePanelThroughItsClearPart) {
+    QImage half(40, 40, QImage::Format_ARGB32);
+    half.fill(Qt::transparent);
+    QPainter(&half).fillRect(0, 0, 20, 40, QColor(200, 30, 30));
+    ASSERT_TRUE(half.save(picture(QStringLiteral("half.png")), "png"));
+    TForm1& form = openCardsNaming({QStringLiteral("half.png")});
+    auto* Panel3 = control<QLabel>(form, "Panel3");
+    ASSERT_TRUE(control<QLabel>(form, "Image1")->isVisible());
+    EXPECT_TRUE(takeMessages().empty());
+
+    const QImage seen = Panel3->grab().toImage();
+    const int middle = seen.height() / 2;
+    EXPECT_EQ(seen.pixelColor(seen.width() / 4, middle), QColor(200, 30, 30));
+    EXPECT_EQ(seen.pixelColor(seen.width() * 3 / 4, middle), QColor(0x80, 0x80, 0x80));
+}

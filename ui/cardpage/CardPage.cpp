@@ -1,6 +1,7 @@
 #include "ui/mainwindow/VardelMain.h"
 
 #include "ui/cardpage/FieldBoxes.h"
+#include "ui/encoding/Cp932.h"
 #include "ui/platform/ErrorBox.h"
 
 #include <QComboBox>
@@ -31,6 +32,7 @@ void TForm1::dispMain(int index) {
     // A picture that cannot be shown is reported once the whole card is on
     // the page, so the boxes, counter and list all belong to the card it is
     // about and a later store-back writes to that card.
+    describeAbsentPicture(fromCp932(card->ImageFile));
     const QString pictureError = showCardPicture(card->ImageFile);
     if (!pictureError.isEmpty())
         Image1->hide();
@@ -74,6 +76,7 @@ void TForm1::copyDispToList() {
 void TForm1::clearCardPage() {
     for (const auto& [field, box] : fieldBoxes_)
         fillFieldBox(box, {});
+    describeAbsentPicture({});
     Image1->hide();
     pnlNodeCnt->clear();
     const QSignalBlocker blocker(TrackBar1);

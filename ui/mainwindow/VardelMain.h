@@ -347,6 +347,7 @@ private:
     // Shows or hides the picture of that file name; the loader's message when
     // it cannot be loaded, with the picture area left as it was.
     QString showCardPicture(const std::string& fileName);
+    void describeAbsentPicture(const QString& path);
     void enableCardBoxes(bool cardShown);
     void commitCellEdits();
     void setCaptionFromUser();
