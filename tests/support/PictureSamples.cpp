@@ -28,16 +28,15 @@ Layout layoutOf(JpegKind kind) {
     }
 }
 
-void putCmyk(QRgb rgb, bool inverted, unsigned char* out) {
+void putInvertedCmyk(QRgb rgb, unsigned char* out) {
     const int channels[3] = {qRed(rgb), qGreen(rgb), qBlue(rgb)};
     const int brightest = std::max({channels[0], channels[1], channels[2]});
     const int black = 255 - brightest;
     for (int i = 0; i < 3; ++i)
         out[i] = brightest == 0 ? 0 : (brightest - channels[i]) * 255 / brightest;
     out[3] = static_cast<unsigned char>(black);
-    if (inverted)
-        for (int i = 0; i < 4; ++i)
-            out[i] = 255 - out[i];
+    for (int i = 0; i < 4; ++i)
+        out[i] = 255 - out[i];
 }
 
 std::vector<unsigned char> row(const QImage& image, int y, JpegKind kind) {
@@ -53,7 +52,7 @@ std::vector<unsigned char> row(const QImage& image, int y, JpegKind kind) {
             out[1] = qGreen(rgb);
             out[2] = qBlue(rgb);
         } else {
-            putCmyk(rgb, kind != JpegKind::cmykPlain, out);
+            putInvertedCmyk(rgb, out);
         }
     }
     return samples;

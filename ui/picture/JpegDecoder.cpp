@@ -49,17 +49,18 @@ void chooseScale(jpeg_decompress_struct& info, QSize displaySize) {
 }
 
 // libjpeg will not turn four-channel pictures into RGB, so they come out as
-// CMYK and are converted here. Photoshop writes them inverted, with its Adobe
-// marker: there 255 means no ink.
-void convertCmykToRgb(QImage& image, bool inverted) {
+// CMYK and are converted here. Photoshop writes them inverted, 255 meaning no
+// ink, and marks them with its Adobe marker; files that lost the marker on the
+// way are inverted all the same, and are read so, as gdk-pixbuf and
+// ImageMagick read them.
+void convertInvertedCmykToRgb(QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         auto* pixel = reinterpret_cast<uchar*>(image.scanLine(y));
         auto* out = reinterpret_cast<QRgb*>(pixel);
         for (int x = 0; x < image.width(); ++x, pixel += 4) {
-            int ink[4] = {pixel[0], pixel[1], pixel[2], pixel[3]};
-            for (int& value : ink)
-                value = inverted ? value : 255 - value;
-            out[x] = qRgb(ink[0] * ink[3] / 255, ink[1] * ink[3] / 255, ink[2] * ink[3] / 255);
+            const int unblack = pixel[3];
+            out[x] =
+                qRgb(pixel[0] * unblack / 255, pixel[1] * unblack / 255, pixel[2] * unblack / 255);
         }
     }
 }
@@ -112,7 +113,7 @@ public:
         if (!runTrapped(trap_, [&] { readRows(image); }))
             return failure();
         if (shape.colorSpace == JCS_CMYK)
-            convertCmykToRgb(image, info_.saw_Adobe_marker);
+            convertInvertedCmykToRgb(image);
         return {image, {}};
     }
 
