@@ -58,9 +58,8 @@ std::vector<unsigned char> row(const QImage& image, int y, JpegKind kind) {
     return samples;
 }
 
-} // namespace
-
-QByteArray jpegBytes(const QImage& image, JpegKind kind, int quality) {
+QByteArray compressed(const QImage& image, JpegKind kind, int quality,
+                      const std::vector<QByteArray>& app1Payloads) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -81,6 +80,10 @@ QByteArray jpegBytes(const QImage& image, JpegKind kind, int quality) {
     if (kind == JpegKind::cmykPlain)
         info.write_Adobe_marker = FALSE;
     jpeg_start_compress(&info, TRUE);
+    for (const QByteArray& payload : app1Payloads)
+        jpeg_write_marker(&info, JPEG_APP0 + 1,
+                          reinterpret_cast<const JOCTET*>(payload.constData()),
+                          unsigned(payload.size()));
     for (int y = 0; y < image.height(); ++y) {
         std::vector<unsigned char> samples = row(image, y, kind);
         JSAMPROW rowPointer = samples.data();
@@ -91,6 +94,17 @@ QByteArray jpegBytes(const QImage& image, JpegKind kind, int quality) {
     QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
     std::free(buffer);
     return bytes;
+}
+
+} // namespace
+
+QByteArray jpegBytes(const QImage& image, JpegKind kind, int quality) {
+    return compressed(image, kind, quality, {});
+}
+
+QByteArray jpegWithApp1(const QImage& image, const std::vector<QByteArray>& app1Payloads,
+                        JpegKind kind) {
+    return compressed(image, kind, 95, app1Payloads);
 }
 
 QImage flatImage(int width, int height, QColor colour) {

@@ -15,6 +15,11 @@ enum class JpegKind { baseline, progressive, greyscale, cmykAdobe, cmykPlain, yc
 // plain kind lacks the Adobe marker that says so.
 QByteArray jpegBytes(const QImage& image, JpegKind kind, int quality = 95);
 
+// A JPEG of the image with each payload in an APP1 marker of its own, in
+// turn, before the picture's tables.
+QByteArray jpegWithApp1(const QImage& image, const std::vector<QByteArray>& app1Payloads,
+                        JpegKind kind = JpegKind::baseline);
+
 QImage flatImage(int width, int height, QColor colour);
 
 // An image in one of Qt's formats: "bmp" or "ico".

@@ -1,3 +1,4 @@
+#include "ui/picture/ExifOrientation.h"
 #include "ui/picture/PictureDecoders.h"
 #include "ui/picture/PictureErrors.h"
 
@@ -65,6 +66,19 @@ void convertInvertedCmykToRgb(QImage& image) {
     }
 }
 
+constexpr int exifMarker = JPEG_APP0 + 1;
+
+// The orientation named by the file's first EXIF block.
+int orientationOf(const jpeg_decompress_struct& info) {
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        const QByteArray payload = QByteArray::fromRawData(
+            reinterpret_cast<const char*>(marker->data), qsizetype(marker->data_length));
+        if (marker->marker == exifMarker && isExifPayload(payload))
+            return exifOrientation(payload);
+    }
+    return 1;
+}
+
 struct OutputShape {
     J_COLOR_SPACE colorSpace;
     QImage::Format format;
@@ -105,7 +119,12 @@ public:
             return pictureError(jpegTooLargeError());
         const OutputShape shape = outputShapeFor(info_.jpeg_color_space);
         info_.out_color_space = shape.colorSpace;
-        if (!runTrapped(trap_, [&] { start(displaySize); }))
+        const int orientation = orientationOf(info_);
+        // The display size is asked of the upright picture: after a quarter
+        // turn the stored picture's width must cover the display's height.
+        const QSize storedDisplaySize =
+            exifOrientationSwapsSides(orientation) ? displaySize.transposed() : displaySize;
+        if (!runTrapped(trap_, [&] { start(storedDisplaySize); }))
             return failure();
         QImage image(int(info_.output_width), int(info_.output_height), shape.format);
         if (image.isNull())
@@ -114,6 +133,9 @@ public:
             return failure();
         if (shape.colorSpace == JCS_CMYK)
             convertInvertedCmykToRgb(image);
+        image = uprightImage(std::move(image), orientation);
+        if (image.isNull())
+            return pictureError(jpegError(JERR_OUT_OF_MEMORY));
         return {image, {}};
     }
 
@@ -121,6 +143,7 @@ private:
     void readHeader(const QByteArray& bytes) {
         jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes.constData()),
                      static_cast<unsigned long>(bytes.size()));
+        jpeg_save_markers(&info_, exifMarker, 0xffff);
         jpeg_read_header(&info_, TRUE);
     }
 
