@@ -60,15 +60,18 @@ int orientationOfTiff(const QByteArray& tiff) {
     return orientationOfFirstDirectory(fields);
 }
 
-// Each orientation as a mirror image left to right, then a clockwise turn.
+// Each orientation as mirror images, made in place, then a clockwise turn,
+// which needs a copy: only the quarter turns make one.
 struct Placement {
-    bool mirrored;
+    bool mirrorLeftToRight;
+    bool mirrorTopToBottom;
     int clockwiseTurn;
 };
 
 Placement placementOf(int orientation) {
-    constexpr Placement placements[] = {{false, 0},  {true, 0},   {false, 180}, {true, 180},
-                                        {true, 270}, {false, 90}, {true, 90},   {false, 270}};
+    constexpr Placement placements[] = {{false, false, 0}, {true, false, 0},   {true, true, 0},
+                                        {false, true, 0},  {true, false, 270}, {false, false, 90},
+                                        {true, false, 90}, {false, false, 270}};
     return placements[orientation - 1];
 }
 
@@ -94,8 +97,8 @@ QImage uprightImage(QImage image, int orientation) {
     if (orientation < 1 || orientation > 8)
         return image;
     const Placement placement = placementOf(orientation);
-    if (placement.mirrored)
-        image = std::move(image).mirrored(true, false);
+    if (placement.mirrorLeftToRight || placement.mirrorTopToBottom)
+        image = std::move(image).mirrored(placement.mirrorLeftToRight, placement.mirrorTopToBottom);
     if (placement.clockwiseTurn != 0)
         image = image.transformed(QTransform().rotate(placement.clockwiseTurn));
     return image;
