@@ -1,6 +1,7 @@
 #include "fuzz/PictureSeeds.h"
 
 #include "fuzz/PictureChecks.h"
+#include "tests/support/ExifBlock.h"
 #include "tests/support/HeifSamples.h"
 #include "tests/support/MetafileFixtures.h"
 #include "tests/support/PictureSamples.h"
@@ -19,17 +20,22 @@ QImage quarteredImage() {
 
 std::vector<std::pair<std::string, std::string>> pictureSeeds() {
     const QImage image = quarteredImage();
+    std::vector<std::pair<std::string, std::string>> seeds;
+    // Each JPEG decoded whole and scaled to the card.
+    const auto addJpeg = [&seeds](const std::string& name, const QByteArray& jpeg) {
+        for (bool scaled : {false, true})
+            seeds.emplace_back(name + (scaled ? "-scaled" : "") + ".jpg",
+                               pictureFuzzInput(PictureDecoder::jpeg, scaled, jpeg));
+    };
     const std::pair<const char*, JpegKind> jpegKinds[] = {
         {"baseline", JpegKind::baseline},    {"progressive", JpegKind::progressive},
         {"greyscale", JpegKind::greyscale},  {"cmyk-adobe", JpegKind::cmykAdobe},
         {"cmyk-plain", JpegKind::cmykPlain}, {"ycck", JpegKind::ycck},
     };
-    std::vector<std::pair<std::string, std::string>> seeds;
     for (const auto& [name, kind] : jpegKinds)
-        for (bool scaled : {false, true})
-            seeds.emplace_back(
-                std::string(name) + (scaled ? "-scaled" : "") + ".jpg",
-                pictureFuzzInput(PictureDecoder::jpeg, scaled, jpegBytes(image, kind, 50)));
+        addJpeg(name, jpegBytes(image, kind, 50));
+    addJpeg("exif-6-intel", jpegWithApp1(image, {exifBlock(6, TiffByteOrder::intel)}));
+    addJpeg("exif-5-motorola", jpegWithApp1(image, {exifBlock(5, TiffByteOrder::motorola)}));
     seeds.emplace_back("quarters.bmp",
                        pictureFuzzInput(PictureDecoder::bitmap, false, qtImageBytes(image, "bmp")));
     seeds.emplace_back(

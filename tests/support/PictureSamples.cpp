@@ -28,16 +28,15 @@ Layout layoutOf(JpegKind kind) {
     }
 }
 
-void putCmyk(QRgb rgb, bool inverted, unsigned char* out) {
+void putInvertedCmyk(QRgb rgb, unsigned char* out) {
     const int channels[3] = {qRed(rgb), qGreen(rgb), qBlue(rgb)};
     const int brightest = std::max({channels[0], channels[1], channels[2]});
     const int black = 255 - brightest;
     for (int i = 0; i < 3; ++i)
         out[i] = brightest == 0 ? 0 : (brightest - channels[i]) * 255 / brightest;
     out[3] = static_cast<unsigned char>(black);
-    if (inverted)
-        for (int i = 0; i < 4; ++i)
-            out[i] = 255 - out[i];
+    for (int i = 0; i < 4; ++i)
+        out[i] = 255 - out[i];
 }
 
 std::vector<unsigned char> row(const QImage& image, int y, JpegKind kind) {
@@ -53,15 +52,14 @@ std::vector<unsigned char> row(const QImage& image, int y, JpegKind kind) {
             out[1] = qGreen(rgb);
             out[2] = qBlue(rgb);
         } else {
-            putCmyk(rgb, kind != JpegKind::cmykPlain, out);
+            putInvertedCmyk(rgb, out);
         }
     }
     return samples;
 }
 
-} // namespace
-
-QByteArray jpegBytes(const QImage& image, JpegKind kind, int quality) {
+QByteArray compressed(const QImage& image, JpegKind kind, int quality,
+                      const std::vector<QByteArray>& app1Payloads) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -82,6 +80,10 @@ QByteArray jpegBytes(const QImage& image, JpegKind kind, int quality) {
     if (kind == JpegKind::cmykPlain)
         info.write_Adobe_marker = FALSE;
     jpeg_start_compress(&info, TRUE);
+    for (const QByteArray& payload : app1Payloads)
+        jpeg_write_marker(&info, JPEG_APP0 + 1,
+                          reinterpret_cast<const JOCTET*>(payload.constData()),
+                          unsigned(payload.size()));
     for (int y = 0; y < image.height(); ++y) {
         std::vector<unsigned char> samples = row(image, y, kind);
         JSAMPROW rowPointer = samples.data();
@@ -92,6 +94,17 @@ QByteArray jpegBytes(const QImage& image, JpegKind kind, int quality) {
     QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
     std::free(buffer);
     return bytes;
+}
+
+} // namespace
+
+QByteArray jpegBytes(const QImage& image, JpegKind kind, int quality) {
+    return compressed(image, kind, quality, {});
+}
+
+QByteArray jpegWithApp1(const QImage& image, const std::vector<QByteArray>& app1Payloads,
+                        JpegKind kind) {
+    return compressed(image, kind, 95, app1Payloads);
 }
 
 QImage flatImage(int width, int height, QColor colour) {

@@ -11,9 +11,14 @@
 enum class JpegKind { baseline, progressive, greyscale, cmykAdobe, cmykPlain, ycck };
 
 // The image compressed by libjpeg as that kind of file. The CMYK kinds carry
-// the same colours as the image: inverted, as Photoshop writes them, when
-// they have the Adobe marker.
+// the same colours as the image, inverted as Photoshop writes them; only the
+// plain kind lacks the Adobe marker that says so.
 QByteArray jpegBytes(const QImage& image, JpegKind kind, int quality = 95);
+
+// A JPEG of the image with each payload in an APP1 marker of its own, in
+// turn, before the picture's tables.
+QByteArray jpegWithApp1(const QImage& image, const std::vector<QByteArray>& app1Payloads,
+                        JpegKind kind = JpegKind::baseline);
 
 QImage flatImage(int width, int height, QColor colour);
 

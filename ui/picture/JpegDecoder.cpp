@@ -1,3 +1,4 @@
+#include "ui/picture/ExifOrientation.h"
 #include "ui/picture/PictureDecoders.h"
 #include "ui/picture/PictureErrors.h"
 
@@ -49,19 +50,33 @@ void chooseScale(jpeg_decompress_struct& info, QSize displaySize) {
 }
 
 // libjpeg will not turn four-channel pictures into RGB, so they come out as
-// CMYK and are converted here. Photoshop writes them inverted, with its Adobe
-// marker: there 255 means no ink.
-void convertCmykToRgb(QImage& image, bool inverted) {
+// CMYK and are converted here. Photoshop writes them inverted, 255 meaning no
+// ink, and marks them with its Adobe marker; files that lost the marker on the
+// way are inverted all the same, and are read so, as gdk-pixbuf and
+// ImageMagick read them.
+void convertInvertedCmykToRgb(QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         auto* pixel = reinterpret_cast<uchar*>(image.scanLine(y));
         auto* out = reinterpret_cast<QRgb*>(pixel);
         for (int x = 0; x < image.width(); ++x, pixel += 4) {
-            int ink[4] = {pixel[0], pixel[1], pixel[2], pixel[3]};
-            for (int& value : ink)
-                value = inverted ? value : 255 - value;
-            out[x] = qRgb(ink[0] * ink[3] / 255, ink[1] * ink[3] / 255, ink[2] * ink[3] / 255);
+            const int unblack = pixel[3];
+            out[x] =
+                qRgb(pixel[0] * unblack / 255, pixel[1] * unblack / 255, pixel[2] * unblack / 255);
         }
     }
+}
+
+constexpr int exifMarker = JPEG_APP0 + 1;
+
+// The orientation named by the file's first EXIF block.
+int orientationOf(const jpeg_decompress_struct& info) {
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        const QByteArray payload = QByteArray::fromRawData(
+            reinterpret_cast<const char*>(marker->data), qsizetype(marker->data_length));
+        if (marker->marker == exifMarker && isExifPayload(payload))
+            return exifOrientation(payload);
+    }
+    return 1;
 }
 
 struct OutputShape {
@@ -104,7 +119,12 @@ public:
             return pictureError(jpegTooLargeError());
         const OutputShape shape = outputShapeFor(info_.jpeg_color_space);
         info_.out_color_space = shape.colorSpace;
-        if (!runTrapped(trap_, [&] { start(displaySize); }))
+        const int orientation = orientationOf(info_);
+        // The display size is asked of the upright picture: after a quarter
+        // turn the stored picture's width must cover the display's height.
+        const QSize storedDisplaySize =
+            exifOrientationSwapsSides(orientation) ? displaySize.transposed() : displaySize;
+        if (!runTrapped(trap_, [&] { start(storedDisplaySize); }))
             return failure();
         QImage image(int(info_.output_width), int(info_.output_height), shape.format);
         if (image.isNull())
@@ -112,7 +132,10 @@ public:
         if (!runTrapped(trap_, [&] { readRows(image); }))
             return failure();
         if (shape.colorSpace == JCS_CMYK)
-            convertCmykToRgb(image, info_.saw_Adobe_marker);
+            convertInvertedCmykToRgb(image);
+        image = uprightImage(std::move(image), orientation);
+        if (image.isNull())
+            return pictureError(jpegError(JERR_OUT_OF_MEMORY));
         return {image, {}};
     }
 
@@ -120,6 +143,7 @@ private:
     void readHeader(const QByteArray& bytes) {
         jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes.constData()),
                      static_cast<unsigned long>(bytes.size()));
+        jpeg_save_markers(&info_, exifMarker, 0xffff);
         jpeg_read_header(&info_, TRUE);
     }
 
