@@ -1,6 +1,7 @@
 #include "fuzz/PictureSeeds.h"
 
 #include "fuzz/PictureChecks.h"
+#include "tests/support/BitmapWriter.h"
 #include "tests/support/ExifBlock.h"
 #include "tests/support/HeifSamples.h"
 #include "tests/support/MetafileFixtures.h"
@@ -9,6 +10,24 @@
 #include <QPainter>
 
 namespace {
+// Channels of unusual widths, with alpha: under the 56-byte header, and as
+// alpha bit fields after the 40-byte one.
+std::vector<BitFieldBitmap> bitFieldBitmaps() {
+    BitFieldBitmap wide;
+    wide.headerSize = 56;
+    wide.masks = {0xFC000000, 0x03FFFE00, 0x000001F0, 0x0000000F};
+    wide.width = 3;
+    wide.pixels = {0xFC00000F, 0x03FFFE08, 0x000001F3, 0, 0x12345678, 0xFFFFFFFF};
+    BitFieldBitmap narrow;
+    narrow.compression = 6;
+    narrow.bitCount = 16;
+    narrow.masks = {0x8000, 0x7FC0, 0x0030, 0x000F};
+    narrow.width = 2;
+    narrow.topDown = true;
+    narrow.pixels = {0x8000, 0x7FCF, 0x0035, 0xFFFF};
+    return {wide, narrow};
+}
+
 QImage quarteredImage() {
     QImage image = flatImage(24, 16, Qt::red);
     QPainter painter(&image);
@@ -42,6 +61,10 @@ std::vector<std::pair<std::string, std::string>> pictureSeeds() {
         "indexed.bmp",
         pictureFuzzInput(PictureDecoder::bitmap, false,
                          qtImageBytes(image.convertToFormat(QImage::Format_Indexed8), "bmp")));
+    for (const BitFieldBitmap& bitmap : bitFieldBitmaps())
+        seeds.emplace_back(
+            "bitfields-" + std::to_string(bitmap.bitCount) + ".bmp",
+            pictureFuzzInput(PictureDecoder::bitmap, false, bitFieldBitmapBytes(bitmap)));
     seeds.emplace_back("two.ico", pictureFuzzInput(PictureDecoder::icon, false,
                                                    iconBytes({image, image.scaled(8, 8)})));
     const struct {

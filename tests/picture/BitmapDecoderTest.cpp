@@ -1,3 +1,4 @@
+#include "tests/picture/BitmapVerdicts.h"
 #include "tests/picture/PictureTestHelpers.h"
 #include "tests/support/PictureSamples.h"
 #include "ui/picture/PictureDecoders.h"
@@ -74,13 +75,7 @@ TEST(BitmapDecoder, DamagedBitmapsAreRefusedWhereTheSoundOneShows) {
         {"unknown compression", changed([](QByteArray& b) { putU32(b, 30, 9); })},
         {"empty", QByteArray()},
     };
-    for (const auto& c : cases) {
-        const PictureLoad load = decodeBitmap(c.bytes);
-        EXPECT_EQ(c.sound ? QString() : QStringLiteral("ビットマップイメージが不正です"),
-                  load.error)
-            << c.name;
-        EXPECT_EQ(c.sound, !load.image.isNull()) << c.name;
-    }
+    expectBitmapVerdicts(cases);
 }
 
 // Qt's reader refuses images above 128 MB of its own accord: a bitmap within

@@ -237,7 +237,7 @@ TEST(JpegOrientation, CameraPhotosMatchImageMagicksUprightPicture) {
           {{136, 216}, {148, 159, 169}}}},
     };
     for (const auto& photo : photos) {
-        QFile file(QStringLiteral(VARDEL_FIXTURES_DIR "/pictures/orientation/") + photo.file);
+        QFile file(QStringLiteral(VARDEL_PICTURE_FIXTURES_DIR "/orientation/") + photo.file);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << photo.file;
         const PictureLoad load = decodeJpeg(file.readAll(), {});
         ASSERT_TRUE(load.ok()) << photo.file << ": " << load.error.toStdString();
