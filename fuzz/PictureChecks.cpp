@@ -18,9 +18,9 @@ PictureLoad decode(PictureDecoder decoder, const QByteArray& file, QSize size) {
     case PictureDecoder::icon:
         return decodeIcon(file);
     case PictureDecoder::emf:
-        return decodeEmf(file);
+        return decodeEmf(file, size);
     default:
-        return decodeWmf(file);
+        return decodeWmf(file, size);
     }
 }
 

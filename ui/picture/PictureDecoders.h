@@ -12,5 +12,7 @@ PictureLoad decodeJpeg(const QByteArray& bytes, QSize displaySize);
 QString jpegTooLargeError();
 PictureLoad decodeBitmap(const QByteArray& bytes);
 PictureLoad decodeIcon(const QByteArray& bytes);
-PictureLoad decodeEmf(const QByteArray& bytes);
-PictureLoad decodeWmf(const QByteArray& bytes);
+// Metafiles are drawn to fill displaySize, their proportions kept; an empty
+// displaySize draws them at 96 dpi.
+PictureLoad decodeEmf(const QByteArray& bytes, QSize displaySize);
+PictureLoad decodeWmf(const QByteArray& bytes, QSize displaySize);
