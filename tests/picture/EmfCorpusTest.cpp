@@ -149,6 +149,13 @@ const ExtentCase extentCases[] = {
      QRectF(QPointF(0.3433, 0.2165), QPointF(0.6333, 0.5335))},
     {"ReportPageLegend", "test-156.emf", QSize(300, 300), Ink::coloured, 0.7, 1,
      QRectF(QPointF(0.1033, 0.7706), QPointF(0.1333, 0.8840))},
+    // A scanned table, one bitmap whose box has other proportions than it
+    // has: the title above the table and the table's left side stay where
+    // the bitmap's own proportions put them.
+    {"BitmapTitle", "test-118.emf", QSize(300, 300), Ink::dark, 0.05, 0.25,
+     QRectF(QPointF(0.1444, 0.05), QPointF(1, 0.25))},
+    {"BitmapTable", "test-118.emf", QSize(300, 300), Ink::dark, 0.3, 0.5,
+     QRectF(QPointF(0.0919, 0.3067), QPointF(1, 0.5))},
 };
 
 class EmfDrawnExtent : public testing::TestWithParam<ExtentCase> {};

@@ -2,6 +2,7 @@
 #include "ui/picture/MetafileCanvas.h"
 #include "ui/picture/PictureDecoders.h"
 #include "ui/picture/PictureErrors.h"
+#include "ui/picture/SvgImageProportions.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -103,7 +104,7 @@ PictureLoad decodeEmf(const QByteArray& bytes, QSize displaySize) {
     const auto svg = convertToSvg(bytes.first(header->fileBytes), *size);
     if (!svg)
         return pictureError(damagedMetafileError());
-    QSvgRenderer renderer(*svg);
+    QSvgRenderer renderer(withBitmapsInProportion(*svg));
     if (!renderer.isValid())
         return pictureError(damagedMetafileError());
     QImage image = whiteCanvas(*size);
