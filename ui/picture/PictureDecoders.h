@@ -12,7 +12,8 @@ PictureLoad decodeJpeg(const QByteArray& bytes, QSize displaySize);
 QString jpegTooLargeError();
 PictureLoad decodeBitmap(const QByteArray& bytes);
 PictureLoad decodeIcon(const QByteArray& bytes);
-// Metafiles are drawn to fill displaySize, their proportions kept; an empty
-// displaySize draws them at 96 dpi.
+// Metafiles are drawn afresh to cover displaySize, their proportions kept,
+// with no side longer than 2048 pixels; an empty displaySize draws them at
+// 96 dpi.
 PictureLoad decodeEmf(const QByteArray& bytes, QSize displaySize);
 PictureLoad decodeWmf(const QByteArray& bytes, QSize displaySize);
