@@ -18,7 +18,7 @@ PictureLoad decode(PictureDecoder decoder, const QByteArray& file, QSize size) {
     case PictureDecoder::icon:
         return decodeIcon(file);
     case PictureDecoder::emf:
-        return decodeEmf(file);
+        return decodeEmf(file, size);
     case PictureDecoder::png:
         return decodePng(file);
     case PictureDecoder::webp:
@@ -26,7 +26,7 @@ PictureLoad decode(PictureDecoder decoder, const QByteArray& file, QSize size) {
     case PictureDecoder::heif:
         return decodeHeif(file);
     default:
-        return decodeWmf(file);
+        return decodeWmf(file, size);
     }
 }
 

@@ -16,7 +16,7 @@ using Damage = std::function<QByteArray(QByteArray)>;
 struct DamageCase {
     const char* name;
     QByteArray (*file)();
-    PictureLoad (*decode)(const QByteArray&);
+    PictureLoad (*decode)(const QByteArray&, QSize);
     Damage damage;
 };
 
@@ -99,8 +99,8 @@ class DamagedMetafile : public testing::TestWithParam<DamageCase> {};
 TEST_P(DamagedMetafile, IsRefusedWhereTheIntactFileLoads) {
     const DamageCase& c = GetParam();
     const QByteArray intact = c.file();
-    ASSERT_TRUE(c.decode(intact).ok());
-    const PictureLoad load = c.decode(c.damage(intact));
+    ASSERT_TRUE(c.decode(intact, {}).ok());
+    const PictureLoad load = c.decode(c.damage(intact), {});
     EXPECT_FALSE(load.ok());
     EXPECT_EQ(load.error, QStringLiteral("メタファイルが不正です"));
     EXPECT_TRUE(load.image.isNull());

@@ -32,7 +32,7 @@ QByteArray mutated(QByteArray bytes, std::mt19937& random) {
 struct MutationCase {
     const char* name;
     QByteArray (*file)();
-    PictureLoad (*decode)(const QByteArray&);
+    PictureLoad (*decode)(const QByteArray&, QSize);
 };
 
 const MutationCase mutationCases[] = {
@@ -44,11 +44,11 @@ class MutatedMetafile : public testing::TestWithParam<MutationCase> {};
 
 TEST_P(MutatedMetafile, GivesAnImageOrTheDamagedMessage) {
     const QByteArray intact = GetParam().file();
-    ASSERT_TRUE(GetParam().decode(intact).ok());
+    ASSERT_TRUE(GetParam().decode(intact, {}).ok());
     std::mt19937 random(20240607);
     for (int round = 0; round < mutationRounds(); ++round) {
         const QByteArray bytes = mutated(intact, random);
-        const PictureLoad load = GetParam().decode(bytes);
+        const PictureLoad load = GetParam().decode(bytes, {});
         if (load.ok())
             ASSERT_FALSE(load.image.isNull()) << "round " << round;
         else

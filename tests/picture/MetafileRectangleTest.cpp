@@ -10,9 +10,10 @@ namespace {
 struct RectangleCase {
     const char* name;
     QByteArray (*file)();
-    PictureLoad (*decode)(const QByteArray&);
+    PictureLoad (*decode)(const QByteArray&, QSize);
     QSize size;
     QRect rectangle;
+    QSize display;
 };
 
 QByteArray wmfInTwips() {
@@ -37,17 +38,25 @@ QByteArray emfTwiceAsLarge() {
 }
 
 const RectangleCase rectangleCases[] = {
-    {"Emf", emfWithRectangle, decodeEmf, fixtureSize, fixtureRectangle},
-    {"EmfTwiceAsLarge", emfTwiceAsLarge, decodeEmf, fixtureSize * 2, QRect(96, 48, 192, 96)},
-    {"Wmf", wmfWithRectangle, decodeWmf, fixtureSize, fixtureRectangle},
-    {"WmfInTwips", wmfInTwips, decodeWmf, fixtureSize, fixtureRectangle},
+    {"Emf", emfWithRectangle, decodeEmf, fixtureSize, fixtureRectangle, {}},
+    {"EmfTwiceAsLarge", emfTwiceAsLarge, decodeEmf, fixtureSize * 2, QRect(96, 48, 192, 96), {}},
+    {"Wmf", wmfWithRectangle, decodeWmf, fixtureSize, fixtureRectangle, {}},
+    {"WmfInTwips", wmfInTwips, decodeWmf, fixtureSize, fixtureRectangle, {}},
+    // Drawn afresh to cover a display of 300 by 192 pixels, not stretched:
+    // the edges stay sharp.
+    {"EmfForADisplay", emfWithRectangle, decodeEmf, QSize(384, 192), QRect(96, 48, 192, 96),
+     QSize(300, 192)},
+    {"WmfForADisplay", wmfWithRectangle, decodeWmf, QSize(384, 192), QRect(96, 48, 192, 96),
+     QSize(300, 192)},
+    {"EmfForASmallerDisplay", emfTwiceAsLarge, decodeEmf, QSize(96, 48), QRect(24, 12, 48, 24),
+     QSize(96, 40)},
 };
 
 class MetafileRectangle : public testing::TestWithParam<RectangleCase> {};
 
 TEST_P(MetafileRectangle, IsDrawnInItsColourOnWhiteAtTheHeadersSize) {
     const RectangleCase& c = GetParam();
-    const PictureLoad load = c.decode(c.file());
+    const PictureLoad load = c.decode(c.file(), c.display);
     ASSERT_TRUE(load.ok()) << load.error.toStdString();
     EXPECT_EQ(load.image.size(), c.size);
     const QRect inside = c.rectangle.adjusted(3, 3, -3, -3);

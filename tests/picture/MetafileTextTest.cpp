@@ -69,7 +69,7 @@ TEST_P(WmfJapaneseText, IsDrawnAtItsPointAndNowhereElse) {
     wmf.font(-40, 128, shiftJis("ＭＳ ゴシック"));
     wmf.select(0);
     GetParam().write(wmf, shiftJis("日本"));
-    const PictureLoad load = decodeWmf(wmf.bytes());
+    const PictureLoad load = decodeWmf(wmf.bytes(), {});
     ASSERT_TRUE(load.ok()) << load.error.toStdString();
     EXPECT_GT(darkPixels(load.image, textArea), 40);
     const int inTotal = darkPixels(load.image, load.image.rect());

@@ -39,7 +39,7 @@ TEST_P(WmfFilledShape, IsFilledWithTheBrushInsideItsOutline) {
     WmfWriter wmf(frame);
     wmf.solidBrush(brushBlue).select(0).pen(penGreen, 2).select(1);
     GetParam().draw(wmf);
-    const PictureLoad load = decodeWmf(wmf.bytes());
+    const PictureLoad load = decodeWmf(wmf.bytes(), {});
     ASSERT_TRUE(load.ok()) << load.error.toStdString();
     EXPECT_EQ(load.image.pixelColor(GetParam().inside), brushBlue);
     EXPECT_EQ(load.image.pixelColor(GetParam().outside), QColor(Qt::white));

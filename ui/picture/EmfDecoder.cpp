@@ -2,6 +2,7 @@
 #include "ui/picture/MetafileCanvas.h"
 #include "ui/picture/PictureDecoders.h"
 #include "ui/picture/PictureErrors.h"
+#include "ui/picture/SvgImageProportions.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -34,7 +35,8 @@ struct EmfHeader {
 };
 
 // libemf2svg reads the description as strings that end at a null character,
-// wherever that lies: it must lie within the header record.
+// wherever that lies: it must lie within the header record. Some writers
+// count the characters without the final null, which then follows them.
 bool descriptionFits(const QByteArray& bytes, std::uint32_t recordBytes) {
     const std::uint64_t characters = uint32At(bytes, 60);
     const std::uint64_t at = uint32At(bytes, 64);
@@ -42,7 +44,7 @@ bool descriptionFits(const QByteArray& bytes, std::uint32_t recordBytes) {
         return true;
     if (at < headerSize || characters == 0 || at + 2 * characters > recordBytes)
         return false;
-    for (std::uint64_t unit = at; unit < at + 2 * characters; unit += 2) {
+    for (std::uint64_t unit = at; unit + 2 <= recordBytes; unit += 2) {
         if (littleEndianAt(bytes.constData() + unit, 2) == 0)
             return true;
     }
@@ -92,17 +94,17 @@ std::optional<QByteArray> convertToSvg(const QByteArray& emf, QSize size) {
 
 } // namespace
 
-PictureLoad decodeEmf(const QByteArray& bytes) {
+PictureLoad decodeEmf(const QByteArray& bytes, QSize displaySize) {
     const auto header = readHeader(bytes);
     if (!header)
         return pictureError(damagedMetafileError());
-    const auto size = metafileCanvasSize(header->widthPixels, header->heightPixels);
+    const auto size = metafileCanvasSize(header->widthPixels, header->heightPixels, displaySize);
     if (!size)
         return pictureError(damagedMetafileError());
     const auto svg = convertToSvg(bytes.first(header->fileBytes), *size);
     if (!svg)
         return pictureError(damagedMetafileError());
-    QSvgRenderer renderer(*svg);
+    QSvgRenderer renderer(withBitmapsInProportion(*svg));
     if (!renderer.isValid())
         return pictureError(damagedMetafileError());
     QImage image = whiteCanvas(*size);

@@ -12,8 +12,11 @@ PictureLoad decodeJpeg(const QByteArray& bytes, QSize displaySize);
 QString jpegTooLargeError();
 PictureLoad decodeBitmap(const QByteArray& bytes);
 PictureLoad decodeIcon(const QByteArray& bytes);
-PictureLoad decodeEmf(const QByteArray& bytes);
-PictureLoad decodeWmf(const QByteArray& bytes);
+// Metafiles are drawn afresh to cover displaySize, their proportions kept,
+// with no side longer than 2048 pixels; an empty displaySize draws them at
+// 96 dpi.
+PictureLoad decodeEmf(const QByteArray& bytes, QSize displaySize);
+PictureLoad decodeWmf(const QByteArray& bytes, QSize displaySize);
 PictureLoad decodePng(const QByteArray& bytes);
 PictureLoad decodeWebp(const QByteArray& bytes);
 // HEIC, HEIF and AVIF.

@@ -28,9 +28,9 @@ std::optional<PictureFormat> formatFor(const QString& extension) {
     if (lower == QLatin1String("ico"))
         return PictureFormat{wholePicture(decodeIcon), damagedIconError()};
     if (lower == QLatin1String("emf"))
-        return PictureFormat{wholePicture(decodeEmf), damagedMetafileError()};
+        return PictureFormat{decodeEmf, damagedMetafileError()};
     if (lower == QLatin1String("wmf"))
-        return PictureFormat{wholePicture(decodeWmf), damagedMetafileError()};
+        return PictureFormat{decodeWmf, damagedMetafileError()};
     if (lower == QLatin1String("png"))
         return PictureFormat{wholePicture(decodePng), damagedPictureError(QStringLiteral("PNG"))};
     if (lower == QLatin1String("webp"))

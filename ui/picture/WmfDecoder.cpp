@@ -75,20 +75,21 @@ WmfApi createApi() {
 }
 
 // Without a placeable header libwmf estimates the size from what is drawn.
-std::optional<QSize> canvasSize(wmfAPI* api, const std::optional<PlaceableHeader>& placeable) {
+std::optional<QSize> canvasSize(wmfAPI* api, const std::optional<PlaceableHeader>& placeable,
+                                QSize displaySize) {
     if (placeable) {
         const double scale = screenDpi / placeable->unitsPerInch;
         return metafileCanvasSize(std::abs(placeable->frame.width()) * scale,
-                                  std::abs(placeable->frame.height()) * scale);
+                                  std::abs(placeable->frame.height()) * scale, displaySize);
     }
     unsigned width = 0;
     unsigned height = 0;
     if (wmf_display_size(api, &width, &height, screenDpi, screenDpi) != wmf_E_None)
         return std::nullopt;
-    return metafileCanvasSize(width, height);
+    return metafileCanvasSize(width, height, displaySize);
 }
 
-std::optional<QImage> play(const QByteArray& bytes) {
+std::optional<QImage> play(const QByteArray& bytes, QSize displaySize) {
     std::optional<PlaceableHeader> placeable;
     if (isPlaceable(bytes)) {
         placeable = readPlaceableHeader(bytes);
@@ -105,7 +106,7 @@ std::optional<QImage> play(const QByteArray& bytes) {
                      static_cast<long>(contents.size())) != wmf_E_None ||
         wmf_scan(api.get(), 0, &bounds) != wmf_E_None)
         return std::nullopt;
-    const auto size = canvasSize(api.get(), placeable);
+    const auto size = canvasSize(api.get(), placeable, displaySize);
     if (!size)
         return std::nullopt;
     QImage image = whiteCanvas(*size);
@@ -126,8 +127,8 @@ std::optional<QImage> play(const QByteArray& bytes) {
 
 } // namespace
 
-PictureLoad decodeWmf(const QByteArray& bytes) {
-    const auto image = play(bytes);
+PictureLoad decodeWmf(const QByteArray& bytes, QSize displaySize) {
+    const auto image = play(bytes, displaySize);
     if (!image)
         return pictureError(damagedMetafileError());
     return {*image, {}};
