@@ -25,6 +25,8 @@ public:
     // lfHeight as it stands: negative for the characters' own height.
     WmfWriter& font(int height, std::uint8_t charset, const QByteArray& face);
     WmfWriter& select(int object);
+    WmfWriter& excludeClip(QRect rect);
+    WmfWriter& intersectClip(QRect rect);
     WmfWriter& rectangle(QRect box);
     WmfWriter& ellipse(QRect box);
     WmfWriter& polygon(const QPolygon& points);
