@@ -36,6 +36,24 @@ QRectF deviceFrame(const QRectF& logical, const wmfDC* dc) {
     return QRectF(toDevice(logical.topLeft()), toDevice(logical.bottomRight())).normalized();
 }
 
+// Lines drawn along the frame's edge stand out of it by half their width,
+// and libwmf's estimate of a text's extent may run past it: a drawing that
+// stands out by no more than this share of the frame's size still lies
+// inside it. A file that draws well outside its header's box (a window of
+// its own, in other units or elsewhere) is drawn whole instead.
+constexpr double frameSlack = 0.05;
+
+bool framesTheDrawing(const QRectF& frame, const QRectF& drawn) {
+    if (!usable(frame))
+        return false;
+    if (!usable(drawn))
+        return true;
+    const QRectF slack = frame.adjusted(-frame.width() * frameSlack, -frame.height() * frameSlack,
+                                        frame.width() * frameSlack, frame.height() * frameSlack);
+    return drawn.left() >= slack.left() && drawn.top() >= slack.top() &&
+           drawn.right() <= slack.right() && drawn.bottom() <= slack.bottom();
+}
+
 // Whole pixels of the image, as the painter clips: an edge on the middle of
 // a pixel or beyond takes it in. A damaged file may place a rectangle far
 // beyond any whole number; only the image's part of it counts.
@@ -92,7 +110,7 @@ QPainter& WmfPainterDevice::painterFor(const wmfDC* dc) {
     if (!mapped_) {
         mapped_ = true;
         const QRectF frame = logicalFrame_ ? deviceFrame(*logicalFrame_, dc) : QRectF();
-        mapOnto(usable(frame) ? frame : playedBounds_);
+        mapOnto(framesTheDrawing(frame, playedBounds_) ? frame : playedBounds_);
     }
     if (clipChanged_)
         applyClip();

@@ -17,8 +17,9 @@
 class WmfPainterDevice {
 public:
     // logicalFrame is the placeable header's bounding box, in the metafile's
-    // logical units; without one, playedBounds (what wmf_scan found drawn)
-    // fills the image.
+    // logical units. It fills the image when everything drawn lies inside it;
+    // otherwise, or without one, playedBounds (what wmf_scan found drawn)
+    // fills the image, as libwmf's own players draw a metafile.
     WmfPainterDevice(QImage& image, std::optional<QRectF> logicalFrame,
                      const wmfD_Rect& playedBounds);
 
