@@ -29,6 +29,8 @@ QByteArray wmfWithEveryRecord() {
         .select(0)
         .pen(Qt::blue, 3)
         .select(1)
+        .intersectClip(QRect(2, 2, 116, 86))
+        .excludeClip(QRect(20, 10, 10, 10))
         .rectangle(QRect(5, 5, 40, 30))
         .ellipse(QRect(50, 5, 40, 30))
         .polygon(QPolygon({{5, 80}, {30, 50}, {60, 80}}))

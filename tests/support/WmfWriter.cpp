@@ -9,6 +9,8 @@ enum Function : std::uint16_t {
     setWindowOrg = 0x020B,
     setWindowExt = 0x020C,
     selectObject = 0x012D,
+    excludeClipRect = 0x0415,
+    intersectClipRect = 0x0416,
     createPenIndirect = 0x02FA,
     createFontIndirect = 0x02FB,
     createBrushIndirect = 0x02FC,
@@ -38,10 +40,7 @@ QByteArray evenLength(QByteArray bytes) {
 } // namespace
 
 WmfWriter::WmfWriter(QRect frame, int unitsPerInch) : frame_(frame), unitsPerInch_(unitsPerInch) {
-    record(setWindowOrg,
-           {static_cast<std::uint16_t>(frame.top()), static_cast<std::uint16_t>(frame.left())});
-    record(setWindowExt,
-           {static_cast<std::uint16_t>(frame.height()), static_cast<std::uint16_t>(frame.width())});
+    window(frame);
     record(setBkMode, {transparentBackground});
 }
 
@@ -86,6 +85,21 @@ WmfWriter& WmfWriter::font(int height, std::uint8_t charset, const QByteArray& f
 
 WmfWriter& WmfWriter::select(int object) {
     return record(selectObject, {static_cast<std::uint16_t>(object)});
+}
+
+WmfWriter& WmfWriter::window(QRect window) {
+    record(setWindowOrg,
+           {static_cast<std::uint16_t>(window.top()), static_cast<std::uint16_t>(window.left())});
+    return record(setWindowExt, {static_cast<std::uint16_t>(window.height()),
+                                 static_cast<std::uint16_t>(window.width())});
+}
+
+WmfWriter& WmfWriter::excludeClip(QRect rect) {
+    return record(excludeClipRect, box(rect));
+}
+
+WmfWriter& WmfWriter::intersectClip(QRect rect) {
+    return record(intersectClipRect, box(rect));
 }
 
 WmfWriter& WmfWriter::rectangle(QRect rect) {

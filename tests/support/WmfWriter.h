@@ -25,6 +25,11 @@ public:
     // lfHeight as it stands: negative for the characters' own height.
     WmfWriter& font(int height, std::uint8_t charset, const QByteArray& face);
     WmfWriter& select(int object);
+    // A window of the file's own, set after the one the constructor sets to
+    // the frame.
+    WmfWriter& window(QRect window);
+    WmfWriter& excludeClip(QRect rect);
+    WmfWriter& intersectClip(QRect rect);
     WmfWriter& rectangle(QRect box);
     WmfWriter& ellipse(QRect box);
     WmfWriter& polygon(const QPolygon& points);

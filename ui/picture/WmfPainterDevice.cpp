@@ -3,7 +3,10 @@
 #include "ui/picture/WmfPainterCallbacks.h"
 #include "ui/picture/WmfPainterStyle.h"
 
+#include <QRegion>
+
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -31,6 +34,43 @@ QRectF deviceFrame(const QRectF& logical, const wmfDC* dc) {
         return QPointF((point.x() - dc->Window.Ox) * scaleX, (point.y() - dc->Window.Oy) * scaleY);
     };
     return QRectF(toDevice(logical.topLeft()), toDevice(logical.bottomRight())).normalized();
+}
+
+// Lines drawn along the frame's edge stand out of it by half their width,
+// and libwmf's estimate of a text's extent may run past it: a drawing that
+// stands out by no more than this share of the frame's size still lies
+// inside it. A file that draws well outside its header's box (a window of
+// its own, in other units or elsewhere) is drawn whole instead.
+constexpr double frameSlack = 0.05;
+
+bool framesTheDrawing(const QRectF& frame, const QRectF& drawn) {
+    if (!usable(frame))
+        return false;
+    if (!usable(drawn))
+        return true;
+    const QRectF slack = frame.adjusted(-frame.width() * frameSlack, -frame.height() * frameSlack,
+                                        frame.width() * frameSlack, frame.height() * frameSlack);
+    return drawn.left() >= slack.left() && drawn.top() >= slack.top() &&
+           drawn.right() <= slack.right() && drawn.bottom() <= slack.bottom();
+}
+
+// Whole pixels of the image, as the painter clips: an edge on the middle of
+// a pixel or beyond takes it in. A damaged file may place a rectangle far
+// beyond any whole number; only the image's part of it counts.
+QRect pixelRect(const QRectF& rectangle, const QRectF& image) {
+    const QRectF inside = rectangle.intersected(image);
+    return QRect(QPoint(qRound(inside.left()), qRound(inside.top())),
+                 QPoint(qRound(inside.right()) - 1, qRound(inside.bottom()) - 1));
+}
+
+// The player's rectangles come in bands from top to bottom, each from left to
+// right, which QRegion adds at its end without merging the whole region again.
+QRegion regionOf(const std::vector<QRectF>& rectangles, const QTransform& mapping,
+                 const QRectF& image) {
+    QRegion region;
+    for (const QRectF& rectangle : rectangles)
+        region += pixelRect(mapping.mapRect(rectangle), image);
+    return region;
 }
 
 QPainter::CompositionMode compositionFor(unsigned ropMode) {
@@ -70,8 +110,10 @@ QPainter& WmfPainterDevice::painterFor(const wmfDC* dc) {
     if (!mapped_) {
         mapped_ = true;
         const QRectF frame = logicalFrame_ ? deviceFrame(*logicalFrame_, dc) : QRectF();
-        mapOnto(usable(frame) ? frame : playedBounds_);
+        mapOnto(framesTheDrawing(frame, playedBounds_) ? frame : playedBounds_);
     }
+    if (clipChanged_)
+        applyClip();
     painter_.setCompositionMode(compositionFor(dc->ROPmode));
     return painter_;
 }
@@ -82,6 +124,26 @@ void WmfPainterDevice::mapOnto(const QRectF& frame) {
     painter_.setTransform(
         QTransform::fromTranslate(-frame.left(), -frame.top()) *
         QTransform::fromScale(image_.width() / frame.width(), image_.height() / frame.height()));
+}
+
+void WmfPainterDevice::setClip(std::vector<QRectF> rectangles) {
+    clip_ = std::move(rectangles);
+    clipChanged_ = true;
+}
+
+// The region is made in the image's pixels, where the painter keeps it.
+void WmfPainterDevice::applyClip() {
+    clipChanged_ = false;
+    if (clip_.empty()) {
+        painter_.setClipping(false);
+        return;
+    }
+    const QTransform mapping = painter_.transform();
+    const QRegion region = regionOf(clip_, mapping, QRectF(image_.rect()));
+    painter_.resetTransform();
+    // An empty region clips everything away, as the player means it to.
+    painter_.setClipRegion(region);
+    painter_.setTransform(mapping);
 }
 
 void WmfPainterDevice::fillAndStroke(wmfAPI* api, const wmfDC* dc, const QPainterPath& path) {

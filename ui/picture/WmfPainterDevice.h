@@ -8,6 +8,7 @@
 #include "ui/picture/LibWmf.h"
 
 #include <optional>
+#include <vector>
 
 // libwmf's player hands every drawing call of a metafile to a device layer of
 // the caller's choice; this one draws with QPainter onto an image. The player
@@ -16,14 +17,21 @@
 class WmfPainterDevice {
 public:
     // logicalFrame is the placeable header's bounding box, in the metafile's
-    // logical units; without one, playedBounds (what wmf_scan found drawn)
-    // fills the image.
+    // logical units. It fills the image when everything drawn lies inside it;
+    // otherwise, or without one, playedBounds (what wmf_scan found drawn)
+    // fills the image, as libwmf's own players draw a metafile.
     WmfPainterDevice(QImage& image, std::optional<QRectF> logicalFrame,
                      const wmfD_Rect& playedBounds);
 
     // The painter, mapped onto the image once the first drawing call has told
-    // where the frame lies in device units.
+    // where the frame lies in device units, and clipped as last set.
     QPainter& painterFor(const wmfDC* dc);
+
+    // The clipping as the player holds it, in its device units: rectangles
+    // that do not overlap, or none for no clipping. A metafile may change it
+    // thousands of times between two drawings, so it reaches the painter
+    // only when something is drawn.
+    void setClip(std::vector<QRectF> rectangles);
 
     // Fills with the brush and outlines with the pen, as each is set.
     void fillAndStroke(wmfAPI* api, const wmfDC* dc, const QPainterPath& path);
@@ -40,12 +48,15 @@ public:
 
 private:
     void mapOnto(const QRectF& deviceFrame);
+    void applyClip();
 
     QImage& image_;
     QPainter painter_;
     std::optional<QRectF> logicalFrame_;
     QRectF playedBounds_;
     bool mapped_ = false;
+    std::vector<QRectF> clip_;
+    bool clipChanged_ = false;
 };
 
 // Given to wmf_api_create (WMF_OPT_FUNCTION): fills libwmf's function table.

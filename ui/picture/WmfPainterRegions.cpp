@@ -2,6 +2,9 @@
 #include "ui/picture/WmfPainterDevice.h"
 #include "ui/picture/WmfPainterStyle.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 QRectF regionRect(const wmfPolyRectangle_t* rectangles, unsigned i) {
@@ -50,9 +53,9 @@ void wmfRegionClip(wmfAPI* api, wmfPolyRectangle_t* rectangles) {
     auto* device = wmfPainterDevice(api);
     if (!device)
         return;
-    QPainter& painter = device->painterFor(rectangles->dc);
-    if (rectangles->count == 0)
-        painter.setClipping(false);
-    else
-        painter.setClipPath(regionPath(rectangles));
+    std::vector<QRectF> clip;
+    clip.reserve(rectangles->count);
+    for (unsigned i = 0; i < rectangles->count; ++i)
+        clip.push_back(regionRect(rectangles, i));
+    device->setClip(std::move(clip));
 }
