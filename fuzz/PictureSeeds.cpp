@@ -89,6 +89,7 @@ std::vector<std::pair<std::string, std::string>> pictureSeeds() {
     } newer[] = {
         {"alpha.png", PictureDecoder::png, qtImageBytes(clear, "png")},
         {"photo.webp", PictureDecoder::webp, qtImageBytes(image, "webp")},
+        {"turned.png", PictureDecoder::png, pngWithExif(qtImageBytes(image, "png"), exifBlock(6))},
         {"turned.heic", PictureDecoder::heif, heifBytes(image, HeifKind::heic, 6)},
         {"photo.avif", PictureDecoder::heif, heifBytes(image, HeifKind::avif)},
     };

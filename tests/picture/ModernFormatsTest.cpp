@@ -1,4 +1,5 @@
 #include "tests/picture/PictureTestHelpers.h"
+#include "tests/support/ExifBlock.h"
 #include "tests/support/HeifSamples.h"
 #include "tests/support/PictureSamples.h"
 #include "ui/picture/PictureDecoders.h"
@@ -82,16 +83,6 @@ TEST(ModernFormats, AFileCutShortOrOfAnotherKindGivesItsKindsMessage) {
     }
 }
 
-quint32 pngCrc(const QByteArray& bytes) {
-    quint32 crc = 0xffffffff;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = crc & 1 ? (crc >> 1) ^ 0xedb88320 : crc >> 1;
-    }
-    return ~crc;
-}
-
 // A PNG whose header claims more pixels than the memory limit allows is
 // refused before any is decoded.
 TEST(ModernFormats, APngBeyondTheMemoryLimitIsRefusedFromItsHeader) {
@@ -102,7 +93,7 @@ TEST(ModernFormats, APngBeyondTheMemoryLimitIsRefusedFromItsHeader) {
     };
     putBigEndian(16, 20000); // the header's width and height
     putBigEndian(20, 20000);
-    putBigEndian(29, pngCrc(png.mid(12, 17)));
+    putBigEndian(29, pngChunkCrc(png.mid(12, 17)));
     QBuffer buffer(&png);
     ASSERT_EQ(QImageReader(&buffer, "png").size(), QSize(20000, 20000));
     const PictureLoad load = decodePng(png);
@@ -143,6 +134,53 @@ TEST(ModernFormats, HeifPicturesComeOutUprightWhateverTheWayThePhoneWasHeld) {
             EXPECT_TRUE(cornersAre(load.image, c.corners, 24))
                 << "orientation " << c.orientation << (kind == HeifKind::heic ? " HEIC" : " AVIF");
         }
+    }
+}
+
+// Editors and phones that save PNG or WebP record the turn in EXIF data too.
+TEST(ModernFormats, PngAndWebpPicturesComeOutUprightAsTheirExifDataSays) {
+    const QImage image = quarteredImage(64, 48);
+    const QByteArray png = qtImageBytes(image, "png");
+    const QByteArray webp = qtImageBytes(image, "webp");
+    const auto bare = [](int orientation) { return exifBlock(orientation).mid(6); };
+    const struct {
+        const char* what;
+        QByteArray file;
+        std::function<PictureLoad(const QByteArray&)> decode;
+        QSize size;
+        QColor corners[4];
+    } cases[] = {
+        {"PNG turned",
+         pngWithExif(png, bare(6)),
+         decodePng,
+         {48, 64},
+         {bottomLeft, topLeft, topRight, bottomRight}},
+        {"PNG upside down",
+         pngWithExif(png, bare(3)),
+         decodePng,
+         {64, 48},
+         {bottomRight, bottomLeft, topLeft, topRight}},
+        {"PNG with damaged EXIF",
+         pngWithExif(png, bare(6).left(12)),
+         decodePng,
+         {64, 48},
+         {topLeft, topRight, bottomRight, bottomLeft}},
+        {"WebP turned",
+         webpWithExif(webp, image.size(), bare(8)),
+         decodeWebp,
+         {48, 64},
+         {topRight, bottomRight, bottomLeft, topLeft}},
+        {"WebP with the JPEG marker's prefix",
+         webpWithExif(webp, image.size(), exifBlock(6)),
+         decodeWebp,
+         {48, 64},
+         {bottomLeft, topLeft, topRight, bottomRight}},
+    };
+    for (const auto& c : cases) {
+        const PictureLoad load = c.decode(c.file);
+        ASSERT_TRUE(load.ok()) << c.what << ": " << load.error.toStdString();
+        EXPECT_EQ(load.image.size(), c.size) << c.what;
+        EXPECT_TRUE(cornersAre(load.image, c.corners, 16)) << c.what;
     }
 }
 

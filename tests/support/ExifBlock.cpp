@@ -41,3 +41,49 @@ QByteArray exifBlock(int orientation, TiffByteOrder order) {
     block.append(4, '\0'); // no further directory
     return block.append(make);
 }
+
+namespace {
+
+QByteArray bigEndian32(std::uint32_t value) {
+    QByteArray bytes(4, '\0');
+    putTiffField(bytes, 0, value, 4, TiffByteOrder::motorola);
+    return bytes;
+}
+
+QByteArray littleEndianField(std::uint32_t value, int size) {
+    QByteArray bytes(size, '\0');
+    putTiffField(bytes, 0, value, size, TiffByteOrder::intel);
+    return bytes;
+}
+
+} // namespace
+
+std::uint32_t pngChunkCrc(const QByteArray& typeAndData) {
+    std::uint32_t crc = 0xffffffff;
+    for (const char byte : typeAndData) {
+        crc ^= std::uint8_t(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0xedb88320 : crc >> 1;
+    }
+    return ~crc;
+}
+
+QByteArray pngWithExif(const QByteArray& png, const QByteArray& exifData) {
+    constexpr int afterHeader = 8 + 8 + 13 + 4; // signature, then IHDR and its check sum
+    const QByteArray typeAndData = "eXIf" + exifData;
+    const QByteArray chunk = bigEndian32(std::uint32_t(exifData.size())) + typeAndData +
+                             bigEndian32(pngChunkCrc(typeAndData));
+    return png.left(afterHeader) + chunk + png.mid(afterHeader);
+}
+
+QByteArray webpWithExif(const QByteArray& webp, QSize size, const QByteArray& exifData) {
+    constexpr std::uint32_t exifFlag = 0x08;
+    QByteArray chunks = "VP8X" + littleEndianField(10, 4) + littleEndianField(exifFlag, 4) +
+                        littleEndianField(std::uint32_t(size.width() - 1), 3) +
+                        littleEndianField(std::uint32_t(size.height() - 1), 3);
+    chunks += webp.mid(12);
+    chunks += "EXIF" + littleEndianField(std::uint32_t(exifData.size()), 4) + exifData;
+    if (exifData.size() % 2)
+        chunks += '\0';
+    return "RIFF" + littleEndianField(std::uint32_t(chunks.size() + 4), 4) + "WEBP" + chunks;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 
 #include <cstdint>
 
@@ -27,3 +28,13 @@ inline constexpr int valueAt = 8;
 
 // Writes the unsigned field of size bytes at the position in the byte order.
 void putTiffField(QByteArray& block, int at, std::uint32_t value, int size, TiffByteOrder order);
+
+// A PNG chunk's check sum over its type and data.
+std::uint32_t pngChunkCrc(const QByteArray& typeAndData);
+
+// The PNG file with an eXIf chunk holding the EXIF data, after its header.
+QByteArray pngWithExif(const QByteArray& png, const QByteArray& exifData);
+
+// The simple WebP file of a picture of that size made an extended one, with
+// an EXIF chunk holding the EXIF data.
+QByteArray webpWithExif(const QByteArray& webp, QSize size, const QByteArray& exifData);
