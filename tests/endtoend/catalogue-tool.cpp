@@ -3,9 +3,9 @@
 //   catalogue-tool write FILE CARDS   a catalogue of cards named card1, card2, ...
 //   catalogue-tool names FILE         each card's name on a line; status 0 only
 //                                     when the whole file reads
-//   catalogue-tool sample FILE CARDS PICTURE
+//   catalogue-tool sample FILE CARDS PICTURE...
 //                                     a realistic catalogue with Japanese texts,
-//                                     the first card showing the picture file
+//                                     the first cards showing the picture files
 #include "core/ListTool.h"
 #include "storage/CatalogueLoad.h"
 #include "storage/CatalogueSave.h"
@@ -16,6 +16,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -30,11 +31,11 @@ int write(const std::string& path, int cards) {
     return 0;
 }
 
-int sample(const std::string& path, int cards, const std::string& picture) {
+int sample(const std::string& path, int cards, const std::vector<std::string>& pictures) {
     Catalogue catalogue;
     fillRealisticCatalogue(catalogue, cards);
-    if (cards > 0)
-        catalogue.cardList.item(0)->ImageFile = picture;
+    for (int i = 0; i < cards && i < int(pictures.size()); ++i)
+        catalogue.cardList.item(i)->ImageFile = pictures[std::size_t(i)];
     saveCatalogue(path, catalogue);
     return 0;
 }
@@ -56,13 +57,13 @@ int main(int argc, char* argv[]) {
             return write(argv[2], std::stoi(argv[3]));
         if (command == "names" && argc == 3)
             return names(argv[2]);
-        if (command == "sample" && argc == 5)
-            return sample(argv[2], std::stoi(argv[3]), argv[4]);
+        if (command == "sample" && argc >= 5)
+            return sample(argv[2], std::stoi(argv[3]), {argv + 4, argv + argc});
     } catch (const FileError& error) {
         std::cerr << error.path() << ": " << error.detail() << '\n';
         return 1;
     }
     std::cerr
-        << "usage: catalogue-tool write FILE CARDS | names FILE | sample FILE CARDS PICTURE\n";
+        << "usage: catalogue-tool write FILE CARDS | names FILE | sample FILE CARDS PICTURE...\n";
     return 2;
 }
