@@ -1,8 +1,8 @@
 #include "ui/mainwindow/VardelMain.h"
 
 #include "ui/cardpage/FieldBoxes.h"
+#include "ui/common/PictureRequests.h"
 #include "ui/encoding/Cp932.h"
-#include "ui/platform/ErrorBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,15 +29,14 @@ void TForm1::dispMain(int index) {
     const CardRef card = view.item(index);
     for (const auto& [field, box] : fieldBoxes_)
         fillFieldBox(box, (*card).*field->member);
-    // A picture that cannot be shown is reported once the whole card is on
-    // the page, so the boxes, counter and list all belong to the card it is
-    // about and a later store-back writes to that card.
-    describeAbsentPicture(fromCp932(card->ImageFile));
-    const QString pictureError = showCardPicture(card->ImageFile);
-    if (!pictureError.isEmpty())
-        Image1->hide();
     state_.currentIndex = index;
     shownCard_ = card;
+    // The frame behind the picture shows until the card's picture has loaded;
+    // one that cannot load is reported then, by when the boxes, counter and
+    // list all belong to the card it is about.
+    describeAbsentPicture(fromCp932(card->ImageFile));
+    Image1->hide();
+    showCardPicture(card->ImageFile);
     pnlNodeCnt->setText(QStringLiteral("%1 / %2").arg(index + 1).arg(view.count()));
     {
         const QSignalBlocker blocker(TrackBar1);
@@ -49,8 +48,6 @@ void TForm1::dispMain(int index) {
     dispListGrid();
     // The list's selection rule must not move the page off the card just shown.
     state_.currentIndex = index;
-    if (!pictureError.isEmpty())
-        showErrorBox(pictureError);
 }
 
 // Writes the boxes back into the card they were filled from, as long as that
@@ -77,6 +74,7 @@ void TForm1::clearCardPage() {
     for (const auto& [field, box] : fieldBoxes_)
         fillFieldBox(box, {});
     describeAbsentPicture({});
+    cardPictureRequests().cancel();
     Image1->hide();
     pnlNodeCnt->clear();
     const QSignalBlocker blocker(TrackBar1);
