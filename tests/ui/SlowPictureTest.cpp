@@ -26,10 +26,10 @@ class HeldDecodes {
 public:
     explicit HeldDecodes(const QString& fileName) : gate_(std::make_shared<Gate>()) {
         setPictureDecodeHookForTests([gate = gate_, fileName](const QString& path) {
-            if (QFileInfo(path).fileName() != fileName)
-                return;
             std::unique_lock lock(gate->mutex);
-            gate->opened.wait(lock, [&] { return gate->released; });
+            gate->started << QFileInfo(path).fileName();
+            if (QFileInfo(path).fileName() == fileName)
+                gate->opened.wait(lock, [&] { return gate->released; });
         });
     }
     ~HeldDecodes() {
@@ -45,11 +45,18 @@ public:
         gate_->opened.notify_all();
     }
 
+    // The names of the files whose decodes started, held or not.
+    QStringList started() const {
+        const std::lock_guard lock(gate_->mutex);
+        return gate_->started;
+    }
+
 private:
     struct Gate {
         std::mutex mutex;
         std::condition_variable opened;
         bool released = false;
+        QStringList started;
     };
     std::shared_ptr<Gate> gate_;
 };
@@ -161,6 +168,28 @@ TEST_F(SlowPicture, ThePreviewShowsTheFileChosenLastWhicheverDecodeEndsFirst) {
     letLateResultsArrive();
     EXPECT_EQ(shown->pixmap().cacheKey(), goodPicture);
     EXPECT_TRUE(shown->text().isEmpty());
+}
+
+// With both threads held, a request that a newer one replaced before its
+// turn came is never decoded at all.
+TEST_F(SlowPicture, ARequestReplacedBeforeItsTurnIsNeverDecoded) {
+    for (const char* name : {"slow.bmp", "replaced.bmp", "good.bmp"})
+        writeQuarteredBitmap(picture(QString::fromLatin1(name)), {20, 30});
+    HeldDecodes held(QStringLiteral("slow.bmp"));
+    PicturePreview first;
+    PicturePreview second;
+    first.showPictureOf(picture(QStringLiteral("slow.bmp")));
+    second.showPictureOf(picture(QStringLiteral("slow.bmp")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.started().size() == 2; }));
+    PicturePreview third;
+    third.showPictureOf(picture(QStringLiteral("replaced.bmp")));
+    third.showPictureOf(picture(QStringLiteral("good.bmp")));
+
+    held.release();
+    waitForPictures();
+    EXPECT_FALSE(third.findChild<QLabel*>(QStringLiteral("picturePreview"))->pixmap().isNull());
+    EXPECT_EQ(held.started().count(QStringLiteral("good.bmp")), 1);
+    EXPECT_EQ(held.started().count(QStringLiteral("replaced.bmp")), 0);
 }
 
 TEST_F(SlowPicture, APreviewThatTakesTooLongSaysSoQuietly) {

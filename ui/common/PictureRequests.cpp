@@ -61,7 +61,7 @@ PictureRequests::~PictureRequests() {
 
 void PictureRequests::request(const QString& path, QSize displaySize, Delivered delivered,
                               GivenUp givenUp) {
-    const std::uint64_t serial = ++serial_;
+    const std::uint64_t serial = ++*newest_;
     delivered_ = std::move(delivered);
     givenUp_ = std::move(givenUp);
     if (!awaiting_) {
@@ -72,7 +72,9 @@ void PictureRequests::request(const QString& path, QSize displaySize, Delivered 
     // The result travels back through the application object, which outlives
     // every owner; the owner itself may be gone by then.
     QPointer<PictureRequests> owner(this);
-    picturePool().start([owner, serial, path, displaySize] {
+    picturePool().start([owner, newest = newest_, serial, path, displaySize] {
+        if (*newest != serial)
+            return;
         PictureLoad load = decodeOnThisThread(path, displaySize);
         if (auto* app = QCoreApplication::instance()) {
             QMetaObject::invokeMethod(
@@ -87,7 +89,7 @@ void PictureRequests::request(const QString& path, QSize displaySize, Delivered 
 }
 
 void PictureRequests::cancel() {
-    ++serial_;
+    ++*newest_;
     stopAwaiting();
 }
 
@@ -96,7 +98,7 @@ bool PictureRequests::anyAwaiting() {
 }
 
 void PictureRequests::deliver(std::uint64_t serial, const PictureLoad& load) {
-    if (!awaiting_ || serial != serial_)
+    if (!awaiting_ || serial != *newest_)
         return;
     const Delivered delivered = std::move(delivered_);
     stopAwaiting();
@@ -106,7 +108,7 @@ void PictureRequests::deliver(std::uint64_t serial, const PictureLoad& load) {
 void PictureRequests::giveUp() {
     if (!awaiting_)
         return;
-    ++serial_;
+    ++*newest_;
     const GivenUp givenUp = std::move(givenUp_);
     stopAwaiting();
     givenUp();

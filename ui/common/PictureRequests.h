@@ -5,15 +5,17 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 // Pictures decoded away from the window's thread, so that no file, however
 // slow, stops paging or typing. Each owner (the card page, the dialog's
 // preview) keeps one PictureRequests and asks for one picture at a time: a
-// newer request drops the older, whose decode, once started, still runs to
-// its end and is thrown away. A picture not decoded within the give-up time
+// newer request drops the older: a decode not yet started never starts, one
+// already running runs to its end and is thrown away. A picture not decoded within the give-up time
 // is given up; its owner hears so, and a later result is dropped.
 class PictureRequests : public QObject {
     Q_OBJECT
@@ -40,7 +42,9 @@ private:
     void giveUp();
     void stopAwaiting();
 
-    std::uint64_t serial_ = 0;
+    // The newest request's number, read by the decoding threads too.
+    std::shared_ptr<std::atomic<std::uint64_t>> newest_ =
+        std::make_shared<std::atomic<std::uint64_t>>(0);
     bool awaiting_ = false;
     Delivered delivered_;
     GivenUp givenUp_;
