@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -98,6 +99,33 @@ TEST_F(SlowPicture, PagingShowsTheNextCardAtOnceAndDropsTheOlderPicture) {
     EXPECT_EQ(Image1->pixmap().cacheKey(), thirdPicture);
     EXPECT_EQ(control<QLabel>(form, "pnlNodeCnt")->text(), QStringLiteral("3 / 3"));
     EXPECT_TRUE(takeMessages().empty());
+}
+
+// Coming back to the card page shows the same card again: its picture stays
+// while it is read afresh, and goes if the file can no longer be read.
+TEST_F(SlowPicture, TheSameCardShownAgainKeepsItsPictureWhileItIsReadAfresh) {
+    const QString file = picture(QStringLiteral("good.bmp"));
+    writeQuarteredBitmap(file, {20, 30});
+    TForm1& form = openCardsNaming({QStringLiteral("good.bmp")});
+    auto* Image1 = control<QLabel>(form, "Image1");
+    auto* pgMain = control<QTabWidget>(form, "pgMain");
+    ASSERT_TRUE(Image1->isVisible());
+
+    pgMain->setCurrentIndex(1);
+    pgMain->setCurrentIndex(0);
+    EXPECT_TRUE(Image1->isVisible());
+    waitForPictures();
+    EXPECT_TRUE(Image1->isVisible());
+    EXPECT_TRUE(takeMessages().empty());
+
+    writeDamagedBitmap(file);
+    pgMain->setCurrentIndex(1);
+    pgMain->setCurrentIndex(0);
+    waitForPictures();
+    EXPECT_FALSE(Image1->isVisible());
+    const auto messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("ビットマップイメージが不正です."));
 }
 
 TEST_F(SlowPicture, APictureThatTakesTooLongIsGivenUpWithAMessageAndItsLateResultDropped) {

@@ -27,15 +27,18 @@ void TForm1::dispMain(int index) {
     if (index < 0 || index >= view.count())
         return;
     const CardRef card = view.item(index);
+    const bool sameCard = card == shownCard_;
     for (const auto& [field, box] : fieldBoxes_)
         fillFieldBox(box, (*card).*field->member);
     state_.currentIndex = index;
     shownCard_ = card;
-    // The frame behind the picture shows until the card's picture has loaded;
-    // one that cannot load is reported then, by when the boxes, counter and
-    // list all belong to the card it is about.
+    // Another card shows the frame behind the picture until its own picture
+    // has loaded; the same card shown again keeps its picture meanwhile. A
+    // picture that cannot load is reported then, by when the boxes, counter
+    // and list all belong to the card it is about.
     describeAbsentPicture(fromCp932(card->ImageFile));
-    Image1->hide();
+    if (!sameCard)
+        Image1->hide();
     showCardPicture(card->ImageFile);
     pnlNodeCnt->setText(QStringLiteral("%1 / %2").arg(index + 1).arg(view.count()));
     {

@@ -70,6 +70,9 @@ void TForm1::showCardPicture(const std::string& fileName, std::function<void()> 
             if (shownCard_ != card)
                 return;
             if (!load.ok()) {
+                // A picture only offered to the card leaves the one it has.
+                if (!whenShown)
+                    Image1->hide();
                 showErrorBox(load.error);
                 return;
             }

@@ -349,8 +349,9 @@ private:
     void clearCardPage();
     // Shows the picture of that file name once it has loaded, or hides the
     // picture when there is no such file; whenShown runs then. A picture that
-    // cannot be loaded leaves the picture area as it was and is reported.
-    // Nothing happens once the page shows another card.
+    // cannot be loaded is reported and hides the picture area, or leaves it as
+    // it was when whenShown is given. Nothing happens once the page shows
+    // another card.
     void showCardPicture(const std::string& fileName, std::function<void()> whenShown = {});
     PictureRequests& cardPictureRequests();
     void describeAbsentPicture(const QString& path);
