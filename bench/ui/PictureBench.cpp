@@ -6,6 +6,7 @@
 #include "bench/ui/BenchWindow.h"
 #include "tests/support/CatalogueGenerator.h"
 #include "ui/cardpage/PictureArea.h"
+#include "ui/common/PictureRequests.h"
 #include "ui/encoding/Cp932.h"
 #include "ui/platform/MessageBoxSeam.h"
 #include "ui/platform/MessageRequest.h"
@@ -99,16 +100,25 @@ int main(int argc, char* argv[]) {
     area.show();
     int areaErrors = 0;
 
+    // Each card's picture is waited for, as a user who looks at every card.
+    const auto waitForPicture = [] {
+        while (PictureRequests::anyAwaiting())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
     const auto pageTheWindow = [&] {
         head->click();
+        waitForPicture();
         for (int shown = 1; shown < cardsPaged; ++shown) {
             next->click();
-            QCoreApplication::processEvents();
+            waitForPicture();
         }
     };
     const auto fillTheArea = [&](QSize decodeSize) {
         for (int shown = 0; shown < cardsPaged; ++shown) {
-            if (!showPictureFile(area, photos[shown % photos.size()], decodeSize).isEmpty())
+            const PictureLoad load = loadPicture(photos[shown % photos.size()], decodeSize);
+            if (load.ok())
+                fillPictureArea(area, load.image);
+            else
                 ++areaErrors;
             QCoreApplication::processEvents();
         }

@@ -51,6 +51,7 @@ TEST_F(CardPicture, PagingShowsEachCardsPictureOrTheGreyPanel) {
         const PictureCase& c = cases[at];
         if (at > 0)
             QTest::mouseClick(control<QToolButton>(form, "btnGoNext"), Qt::LeftButton);
+        waitForPictures();
         const auto messages = takeMessages();
         if (c.errorBox.isEmpty()) {
             EXPECT_TRUE(messages.empty()) << c.what;
@@ -102,6 +103,7 @@ TEST_F(CardPicture, ADamagedPictureIsReportedOverItsWholeCardAndTheStoreBackGoes
 
     editName->setText(QStringLiteral("一枚目"));
     QTest::mouseClick(control<QToolButton>(form, "btnGoNext"), Qt::LeftButton);
+    waitForPictures();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].counter, QStringLiteral("2 / 3"));
     EXPECT_EQ(seen[0].name, QStringLiteral("カード2"));
@@ -114,6 +116,7 @@ TEST_F(CardPicture, ADamagedPictureIsReportedOverItsWholeCardAndTheStoreBackGoes
 
     editName->setText(QStringLiteral("二枚目"));
     QTest::mouseClick(control<QToolButton>(form, "btnGoNext"), Qt::LeftButton);
+    waitForPictures();
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_TRUE(Image1->isVisible());
     EXPECT_EQ(fromCp932(card(0).Name), QStringLiteral("一枚目"));
@@ -122,6 +125,7 @@ TEST_F(CardPicture, ADamagedPictureIsReportedOverItsWholeCardAndTheStoreBackGoes
     EXPECT_EQ(card(1).ImageFile, toCp932(picture(QStringLiteral("broken.bmp"))).value());
 
     QTest::mouseClick(control<QToolButton>(form, "btnGoPrev"), Qt::LeftButton);
+    waitForPictures();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].counter, QStringLiteral("2 / 3"));
     EXPECT_EQ(seen[1].name, QStringLiteral("二枚目"));

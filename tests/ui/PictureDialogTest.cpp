@@ -17,8 +17,9 @@ namespace {
 using PictureDialog = PictureFixture;
 
 const QStringList pictureFilters = {
-    QStringLiteral("すべての画像 (*.jpg;*.jpeg;*.png;*.webp;*.heic;*.heif;*.avif;*.bmp;*.ico;*.emf;"
-                   "*.wmf) (*.jpg *.jpeg *.png *.webp *.heic *.heif *.avif *.bmp *.ico *.emf *.wmf)"),
+    QStringLiteral(
+        "すべての画像 (*.jpg;*.jpeg;*.png;*.webp;*.heic;*.heif;*.avif;*.bmp;*.ico;*.emf;"
+        "*.wmf) (*.jpg *.jpeg *.png *.webp *.heic *.heif *.avif *.bmp *.ico *.emf *.wmf)"),
     QStringLiteral("すべてのファイル (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf) "
                    "(*.jpg *.jpeg *.bmp *.ico *.emf *.wmf)"),
     QStringLiteral("JPEG イメージファイル (*.jpg) (*.jpg)"),
@@ -58,6 +59,7 @@ TEST_F(PictureDialog, RemembersItsFileAndFilterAndTheCardTakesOnlyAPictureThatLo
 
     FileDialogSeam::setNextAnswer(good, bitmapFilter + 1);
     QTest::mouseClick(btnReadImage, Qt::LeftButton);
+    waitForPictures();
     EXPECT_EQ(card(0).ImageFile, toCp932(good).value());
     ASSERT_TRUE(Image1->isVisible());
     ASSERT_FALSE(Image1->pixmap().isNull());
@@ -66,6 +68,7 @@ TEST_F(PictureDialog, RemembersItsFileAndFilterAndTheCardTakesOnlyAPictureThatLo
 
     FileDialogSeam::setNextAnswer(broken, 1);
     QTest::mouseClick(btnReadImage, Qt::LeftButton);
+    waitForPictures();
     request = FileDialogSeam::lastRequest();
     EXPECT_EQ(request->selectedFilter, pictureFilters[bitmapFilter]);
     EXPECT_EQ(request->fileName, good);
@@ -115,6 +118,7 @@ TEST_F(PictureDialog, ThePreviewShowsTheSelectedPictureAndStaysQuietOtherwise) {
     };
     for (const auto& c : cases) {
         dialog.selectFile(picture(QString::fromLatin1(c.file)));
+        waitForPictures();
         QTRY_COMPARE_WITH_TIMEOUT(!preview->pixmap().isNull(), c.picture, 2000);
         EXPECT_EQ(preview->text(), c.note) << c.file;
         if (c.picture) {
@@ -152,6 +156,7 @@ TEST_F(PictureDialog, TheRealDialogShowsItsPreviewBesideTheListAndGivesBackTheFi
         static_cast<QDialog*>(dialog)->accept();
     });
     QTest::mouseClick(btnReadImage, Qt::LeftButton);
+    waitForPictures();
     EXPECT_TRUE(besideTheList);
     EXPECT_TRUE(previewed);
     EXPECT_EQ(card(0).ImageFile, toCp932(good).value());

@@ -23,7 +23,7 @@ protected:
     }
 
     // One card per file name, named カード1, カード2, ...; an empty name gives
-    // a card with no picture.
+    // a card with no picture. The first card's picture has come by then.
     TForm1& openCardsNaming(std::initializer_list<QString> pictureNames) {
         Catalogue catalogue;
         catalogue.mainTable.setRowCount(20);
@@ -35,6 +35,8 @@ protected:
                 card.ImageFile = toCp932(picture(name)).value();
         }
         writeDefaultFile(catalogue);
-        return open();
+        TForm1& form = open();
+        waitForPictures();
+        return form;
     }
 };

@@ -3,6 +3,7 @@
 #include "core/ListTool.h"
 #include "storage/CatalogueSave.h"
 #include "storage/ProgramPaths.h"
+#include "ui/common/PictureRequests.h"
 #include "ui/encoding/Cp932.h"
 #include "ui/platform/FileDialogSeam.h"
 
@@ -72,6 +73,13 @@ void WindowFixture::TearDown() {
     MessageBoxSeam::clear();
     FileDialogSeam::clear();
     setProgramFolder({});
+    setPictureDecodeHookForTests({});
+    setPictureGiveUpTimeForTests({});
+}
+
+void WindowFixture::waitForPictures() {
+    if (!QTest::qWaitFor([] { return !PictureRequests::anyAwaiting(); }, 10000))
+        ADD_FAILURE() << "a picture was still loading after 10 s";
 }
 
 std::string WindowFixture::folder() const {

@@ -60,6 +60,9 @@ protected:
     // its default answer (OK when it has OK, else Yes).
     void answerNext(std::initializer_list<int> answers);
     std::vector<MessageRequest> takeMessages();
+    // Lets the event loop run until every picture asked for has come (or
+    // been given up), as a user who waits a moment sees it.
+    void waitForPictures();
 
     BrokenModelRulesFail brokenModelRulesFail_;
     QTemporaryDir dir_;

@@ -1,8 +1,8 @@
 #include "ui/mainwindow/VardelMain.h"
 
 #include "ui/cardpage/FieldBoxes.h"
+#include "ui/common/PictureRequests.h"
 #include "ui/encoding/Cp932.h"
-#include "ui/platform/ErrorBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,17 +27,19 @@ void TForm1::dispMain(int index) {
     if (index < 0 || index >= view.count())
         return;
     const CardRef card = view.item(index);
+    const bool sameCard = card == shownCard_;
     for (const auto& [field, box] : fieldBoxes_)
         fillFieldBox(box, (*card).*field->member);
-    // A picture that cannot be shown is reported once the whole card is on
-    // the page, so the boxes, counter and list all belong to the card it is
-    // about and a later store-back writes to that card.
-    describeAbsentPicture(fromCp932(card->ImageFile));
-    const QString pictureError = showCardPicture(card->ImageFile);
-    if (!pictureError.isEmpty())
-        Image1->hide();
     state_.currentIndex = index;
     shownCard_ = card;
+    // Another card shows the frame behind the picture until its own picture
+    // has loaded; the same card shown again keeps its picture meanwhile. A
+    // picture that cannot load is reported then, by when the boxes, counter
+    // and list all belong to the card it is about.
+    describeAbsentPicture(fromCp932(card->ImageFile));
+    if (!sameCard)
+        Image1->hide();
+    showCardPicture(card->ImageFile);
     pnlNodeCnt->setText(QStringLiteral("%1 / %2").arg(index + 1).arg(view.count()));
     {
         const QSignalBlocker blocker(TrackBar1);
@@ -49,8 +51,6 @@ void TForm1::dispMain(int index) {
     dispListGrid();
     // The list's selection rule must not move the page off the card just shown.
     state_.currentIndex = index;
-    if (!pictureError.isEmpty())
-        showErrorBox(pictureError);
 }
 
 // Writes the boxes back into the card they were filled from, as long as that
@@ -77,6 +77,7 @@ void TForm1::clearCardPage() {
     for (const auto& [field, box] : fieldBoxes_)
         fillFieldBox(box, {});
     describeAbsentPicture({});
+    cardPictureRequests().cancel();
     Image1->hide();
     pnlNodeCnt->clear();
     const QSignalBlocker blocker(TrackBar1);

@@ -2,6 +2,7 @@
 
 #include "ui/cardpage/PictureArea.h"
 #include "ui/cardpage/PicturePreview.h"
+#include "ui/common/PictureRequests.h"
 #include "ui/encoding/Cp932.h"
 #include "ui/platform/ErrorBox.h"
 #include "ui/platform/FileDialogs.h"
@@ -23,11 +24,9 @@ const QString imageFilter = QStringLiteral(
     "HEIF イメージファイル (*.heic;*.heif)|*.heic;*.heif|AVIF イメージファイル (*.avif)|*.avif");
 } // namespace
 
-bool TForm1::dispImage(const std::string& fileName) {
-    const QString error = showCardPicture(fileName);
-    if (!error.isEmpty())
-        showErrorBox(error);
-    return error.isEmpty();
+void TForm1::dispImage(const std::string& fileName) {
+    const CardRef card = shownCard_;
+    showCardPicture(fileName, [card, fileName] { card->ImageFile = fileName; });
 }
 
 // The frame behind the picture says why there is none: the card names no
@@ -46,12 +45,50 @@ void TForm1::describeAbsentPicture(const QString& path) {
     Panel3->setToolTip(path);
 }
 
-QString TForm1::showCardPicture(const std::string& fileName) {
-    return showPictureFile(*Image1, fromCp932(fileName), pictureDisplaySize(*Image1));
+PictureRequests& TForm1::cardPictureRequests() {
+    if (!cardPictures_)
+        cardPictures_ = new PictureRequests(this);
+    return *cardPictures_;
+}
+
+// The picture is decoded away from the window's thread, so paging never waits
+// for it. What comes back belongs to the card that asked for it; once the page
+// shows another card it is dropped, error and all.
+void TForm1::showCardPicture(const std::string& fileName, std::function<void()> whenShown) {
+    const QString path = fromCp932(fileName);
+    if (!QFileInfo(path).isFile()) {
+        cardPictureRequests().cancel();
+        Image1->hide();
+        if (whenShown)
+            whenShown();
+        return;
+    }
+    const CardRef card = shownCard_;
+    cardPictureRequests().request(
+        path, pictureDisplaySize(*Image1),
+        [this, card, whenShown = std::move(whenShown)](const PictureLoad& load) {
+            if (shownCard_ != card)
+                return;
+            if (!load.ok()) {
+                // A picture only offered to the card leaves the one it has.
+                if (!whenShown)
+                    Image1->hide();
+                showErrorBox(load.error);
+                return;
+            }
+            fillPictureArea(*Image1, load.image);
+            if (whenShown)
+                whenShown();
+        },
+        [this, card, path] {
+            if (shownCard_ == card)
+                showErrorBox(pictureGivenUpMessage(path));
+        });
 }
 
 // The dialog remembers its last file and filter even when the picture chosen
-// then could not be shown; the card keeps its picture in that case.
+// then could not be shown; the card keeps its picture in that case, and it
+// keeps it too when the page moved to another card before the picture loaded.
 void TForm1::btnReadImageClick() {
     if (!shownCard_ || state_.cardList.indexOf(shownCard_) < 0)
         return;
@@ -67,6 +104,5 @@ void TForm1::btnReadImageClick() {
                          .arg(chosen->fileName));
         return;
     }
-    if (dispImage(*bytes))
-        shownCard_->ImageFile = *bytes;
+    dispImage(*bytes);
 }

@@ -1,8 +1,6 @@
 #include "ui/cardpage/PictureArea.h"
 
-#include "ui/picture/PictureLoader.h"
-
-#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
@@ -10,19 +8,11 @@ QSize pictureDisplaySize(const QWidget& area) {
     return (QSizeF(area.size()) * area.devicePixelRatioF()).toSize();
 }
 
-QString showPictureFile(QLabel& area, const QString& path, QSize decodeSize) {
-    if (!QFileInfo(path).isFile()) {
-        area.hide();
-        return {};
-    }
-    const PictureLoad load = loadPicture(path, decodeSize);
-    if (!load.ok())
-        return load.error;
+void fillPictureArea(QLabel& area, const QImage& picture) {
     // Scaled once here, so painting draws the pixels as they are.
-    QImage filling = load.image.scaled(pictureDisplaySize(area), Qt::IgnoreAspectRatio,
-                                       Qt::SmoothTransformation);
+    QImage filling =
+        picture.scaled(pictureDisplaySize(area), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     filling.setDevicePixelRatio(area.devicePixelRatioF());
     area.setPixmap(QPixmap::fromImage(std::move(filling)));
     area.show();
-    return {};
 }

@@ -1,7 +1,7 @@
 #include "ui/cardpage/PicturePreview.h"
 
 #include "ui/cardpage/PictureArea.h"
-#include "ui/picture/PictureLoader.h"
+#include "ui/common/PictureRequests.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,7 +14,8 @@ namespace {
 constexpr QSize previewSize(160, 200);
 }
 
-PicturePreview::PicturePreview(QWidget* parent) : QFrame(parent) {
+PicturePreview::PicturePreview(QWidget* parent)
+    : QFrame(parent), requests_(new PictureRequests(this)) {
     setObjectName(QStringLiteral("picturePreviewPane"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,17 +35,25 @@ void PicturePreview::showPictureOf(const QString& path) {
         return;
     shownPath_ = path;
     picture_->clear();
-    if (!QFileInfo(path).isFile())
-        return;
-    const QSize room = pictureDisplaySize(*picture_);
-    const PictureLoad load = loadPicture(path, room);
-    if (!load.ok()) {
-        picture_->setText(tr("この画像は表示できません"));
+    if (!QFileInfo(path).isFile()) {
+        requests_->cancel();
         return;
     }
-    QImage fitted = load.image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    fitted.setDevicePixelRatio(picture_->devicePixelRatioF());
-    picture_->setPixmap(QPixmap::fromImage(std::move(fitted)));
+    const QSize room = pictureDisplaySize(*picture_);
+    requests_->request(
+        path, room,
+        [this, room](const PictureLoad& load) {
+            if (!load.ok()) {
+                picture_->setText(tr("この画像は表示できません"));
+                return;
+            }
+            QImage fitted = load.image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            fitted.setDevicePixelRatio(picture_->devicePixelRatioF());
+            picture_->setPixmap(QPixmap::fromImage(std::move(fitted)));
+        },
+        [this] {
+            picture_->setText(tr("この画像は読み込みに時間がかかりすぎるため、表示しません"));
+        });
 }
 
 void addPicturePreview(QFileDialog& dialog) {

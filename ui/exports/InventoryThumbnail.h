@@ -6,6 +6,6 @@
 
 // The picture of that file, named as the card page names it, scaled to fit
 // within box pixels with its proportions kept. A null image when the name is
-// empty or the picture cannot be loaded: a list of many cards goes on
-// without the one picture.
+// empty or the picture cannot be loaded, or takes longer than the give-up
+// time: a list of many cards goes on without the one picture.
 QImage inventoryThumbnail(const QString& imageFile, QSize box);

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@ class CatalogueLock;
 class CategoryTableModel;
 class HelpWindow;
 class OuterFrame;
+class PictureRequests;
 class ResultListModel;
 class StatisticsWindow;
 struct LoadResult;
@@ -95,8 +97,9 @@ public:
     // Card page
     void dispMain(int index);
     void copyDispToList();
-    // False when the picture could not be loaded; the error box has said why.
-    bool dispImage(const std::string& fileName);
+    // The shown card takes that picture once it has loaded, and only if it
+    // is still the card shown; the error box says why a picture cannot load.
+    void dispImage(const std::string& fileName);
     void btnGoHeadClick();
     void btnGoPrevClick();
     void btnGoNextClick();
@@ -344,9 +347,13 @@ private:
     static QString keepDamagedCopy(const std::string& path);
     void saveWithPendingEdits(const std::string& path);
     void clearCardPage();
-    // Shows or hides the picture of that file name; the loader's message when
-    // it cannot be loaded, with the picture area left as it was.
-    QString showCardPicture(const std::string& fileName);
+    // Shows the picture of that file name once it has loaded, or hides the
+    // picture when there is no such file; whenShown runs then. A picture that
+    // cannot be loaded is reported and hides the picture area, or leaves it as
+    // it was when whenShown is given. Nothing happens once the page shows
+    // another card.
+    void showCardPicture(const std::string& fileName, std::function<void()> whenShown = {});
+    PictureRequests& cardPictureRequests();
     void describeAbsentPicture(const QString& path);
     void enableCardBoxes(bool cardShown);
     void commitCellEdits();
@@ -370,6 +377,7 @@ private:
     KnownFiles knownFiles_; // the files read or written, to notice changes made elsewhere
     std::vector<FieldBox> fieldBoxes_;
     CardRef shownCard_; // the card whose values the card page's boxes hold
+    PictureRequests* cardPictures_ = nullptr;
     bool firstShowDone_ = false;
     int displayEntry_ = 0; // the display selector's chosen entry, -1 after typing
     int currentPage_ = 0;
