@@ -4,6 +4,7 @@
 #include "storage/CatalogueSave.h"
 #include "storage/ProgramPaths.h"
 #include "ui/encoding/Cp932.h"
+#include "ui/platform/DesktopOpener.h"
 #include "ui/platform/FileDialogSeam.h"
 
 #include <QComboBox>
@@ -61,6 +62,10 @@ void WindowFixture::SetUp() {
             return mrYes;
         return (request.buttons & MsgButton::ok) ? mrOk : mrYes;
     });
+    DesktopOpenerSeam::setHandler([this](const QUrl& url) {
+        openedOnDesktop_.push_back(url);
+        return desktopOpens_;
+    });
 }
 
 void WindowFixture::TearDown() {
@@ -71,6 +76,7 @@ void WindowFixture::TearDown() {
     window_.reset();
     MessageBoxSeam::clear();
     FileDialogSeam::clear();
+    DesktopOpenerSeam::clear();
     setProgramFolder({});
 }
 

@@ -8,6 +8,7 @@
 #include "ui/platform/MsgTool.h"
 
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -60,6 +61,11 @@ protected:
     // its default answer (OK when it has OK, else Yes).
     void answerNext(std::initializer_list<int> answers);
     std::vector<MessageRequest> takeMessages();
+
+    // What the program handed to the desktop to open, in order; the desktop
+    // takes each while desktopOpens_ holds.
+    std::vector<QUrl> openedOnDesktop_;
+    bool desktopOpens_ = true;
 
     BrokenModelRulesFail brokenModelRulesFail_;
     QTemporaryDir dir_;
