@@ -53,7 +53,7 @@ QString TForm1::showCardPicture(const std::string& fileName) {
 // The dialog remembers its last file and filter even when the picture chosen
 // then could not be shown; the card keeps its picture in that case.
 void TForm1::btnReadImageClick() {
-    if (!shownCard_ || state_.cardList.indexOf(shownCard_) < 0)
+    if (!pictureCardShown())
         return;
     const auto chosen = chooseFileToOpen(this, tr("画像を読み込む"), imageFilter, imageFilterIndex_,
                                          imageFileName_, addPicturePreview);
@@ -61,12 +61,5 @@ void TForm1::btnReadImageClick() {
         return;
     imageFileName_ = chosen->fileName;
     imageFilterIndex_ = chosen->filterIndex;
-    const auto bytes = toCp932(chosen->fileName);
-    if (!bytes) {
-        showErrorBox(tr("ファイル名 %1 にはシフトJISで表せない文字があるため、画像に指定できません")
-                         .arg(chosen->fileName));
-        return;
-    }
-    if (dispImage(*bytes))
-        shownCard_->ImageFile = *bytes;
+    setCardPictureFile(chosen->fileName);
 }

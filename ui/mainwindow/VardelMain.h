@@ -356,6 +356,23 @@ private:
     void selectPage(int index);
     void cyclePage(int step);
 
+    // The card's picture: set from a file chosen, dropped or pasted; taken
+    // off the card, or opened on the desktop, from the picture's own menu.
+    bool pictureCardShown() const;
+    std::optional<std::string> pictureNameBytes(const QString& path);
+    bool setCardPictureFile(const QString& path);
+    void connectCardPicture();
+    void buildPictureMenu();
+    void updatePictureMenu();
+    QString shownPictureFile() const;
+    void removeCardPicture();
+    void openCardPicture();
+    void openCardPictureFolder();
+    void openWithDesktop(const QString& path);
+    bool canPasteCardPicture() const;
+    void pasteCardPicture();
+    QString picturesFolder() const;
+
     // The card page's box of each field that has one.
     struct FieldBox {
         const CardField* field;
@@ -384,6 +401,12 @@ private:
     int csvFilterIndex_ = 1; // the encoding chosen at the last export
     CategoryTableModel* mainTableModel_ = nullptr;
     CategoryTableModel* expTableModel_ = nullptr;
+    // The card picture's own menu
+    QMenu* pictureMenu_ = nullptr;
+    QAction* removePicture_ = nullptr;
+    QAction* openPicture_ = nullptr;
+    QAction* openPictureFolder_ = nullptr;
+    QAction* pastePicture_ = nullptr;
     OuterFrame* outerFrame_ = nullptr;
     // The manual and the statistics have one window each for the whole run.
     QPointer<HelpWindow> helpWindow_;
