@@ -71,9 +71,9 @@ more_windows_than() {
 
 
 # The window opens with the focus on the first control of the card page's tab
-# order (btnReadImage); 品名 comes sixth after it. End leaves its text whole.
+# order (btnReadImage); 品名 comes seventh after it. End leaves its text whole.
 focus_name_box() {
-  xdotool key --delay 20 Tab Tab Tab Tab Tab Tab End
+  xdotool key --delay 20 Tab Tab Tab Tab Tab Tab Tab End
 }
 
 # Keys are handled in order, so once the File menu shows, every key sent

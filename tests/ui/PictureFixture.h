@@ -22,6 +22,19 @@ protected:
         return QString::fromStdString(folder()) + QStringLiteral("写真/") + name;
     }
 
+    // The boxes shown since the last look: that one error box, or none when
+    // errorBox is empty.
+    void expectErrorBox(const QString& errorBox, const char* what) {
+        const auto messages = takeMessages();
+        if (errorBox.isEmpty()) {
+            EXPECT_TRUE(messages.empty()) << what;
+            return;
+        }
+        ASSERT_EQ(messages.size(), 1u) << what;
+        EXPECT_EQ(messages[0].type, MsgType::error) << what;
+        EXPECT_EQ(messages[0].text, errorBox) << what;
+    }
+
     // One card per file name, named カード1, カード2, ...; an empty name gives
     // a card with no picture. The first card's picture has come by then.
     TForm1& openCardsNaming(std::initializer_list<QString> pictureNames) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,6 +52,7 @@ TEST_F(SettingsAndFocus, TheTabKeyWalksTheCardPageInItsOrder) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const QWidget* expected[] = {btnReadImage,
+                                 control<QLabel>(form, "Panel3"),
                                  control<QSlider>(form, "TrackBar1"),
                                  control<QPushButton>(form, "btnAddNew"),
                                  control<QPushButton>(form, "btnCopyCurrent"),

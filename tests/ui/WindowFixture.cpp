@@ -5,6 +5,7 @@
 #include "storage/ProgramPaths.h"
 #include "ui/common/PictureRequests.h"
 #include "ui/encoding/Cp932.h"
+#include "ui/platform/DesktopOpener.h"
 #include "ui/platform/FileDialogSeam.h"
 
 #include <QComboBox>
@@ -62,6 +63,10 @@ void WindowFixture::SetUp() {
             return mrYes;
         return (request.buttons & MsgButton::ok) ? mrOk : mrYes;
     });
+    DesktopOpenerSeam::setHandler([this](const QUrl& url) {
+        openedOnDesktop_.push_back(url);
+        return desktopOpens_;
+    });
 }
 
 void WindowFixture::TearDown() {
@@ -72,6 +77,7 @@ void WindowFixture::TearDown() {
     window_.reset();
     MessageBoxSeam::clear();
     FileDialogSeam::clear();
+    DesktopOpenerSeam::clear();
     setProgramFolder({});
     setPictureDecodeHookForTests({});
     setPictureGiveUpTimeForTests({});

@@ -8,6 +8,7 @@
 #include "ui/platform/MsgTool.h"
 
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -63,6 +64,11 @@ protected:
     // Lets the event loop run until every picture asked for has come (or
     // been given up), as a user who waits a moment sees it.
     void waitForPictures();
+
+    // What the program handed to the desktop to open, in order; the desktop
+    // takes each while desktopOpens_ holds.
+    std::vector<QUrl> openedOnDesktop_;
+    bool desktopOpens_ = true;
 
     BrokenModelRulesFail brokenModelRulesFail_;
     QTemporaryDir dir_;

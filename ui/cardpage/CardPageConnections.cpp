@@ -19,6 +19,7 @@ void TForm1::connectCardPage() {
     connect(btnAddNew, &QPushButton::clicked, this, &TForm1::btnAddNewClick);
     connect(btnCopyCurrent, &QPushButton::clicked, this, &TForm1::btnCopyCurrentClick);
     connect(btnReadImage, &QPushButton::clicked, this, &TForm1::btnReadImageClick);
+    connectCardPicture();
     SpeedButton1->installEventFilter(this);
 
     // Only the user's actions on the track bar run its handler, once per step

@@ -159,11 +159,11 @@ void TForm1::buildCardPage() {
     cmbMaterial = combo(&TCard::Material, leftColumnX, 9, fieldWidth);
     labelAt(pnlMainRight, headingOf(&TCard::Memo), 8, 276, Memo1);
 
-    QWidget* tabOrder[] = {btnReadImage,   TrackBar1,    btnAddNew, btnCopyCurrent, cmbDisplay,
-                           cmbKind,        editName,     cmbRank,   cmbSeason,      cmbStorage,
-                           cmbStatus,      cmbObtain,    cmbBrand,  cmbMaterial,    editID,
-                           editPrice,      editCleaning, cmbCteg1,  cmbCteg2,       editNumber,
-                           editObtainDate, cmbColor,     Memo1};
+    QWidget* tabOrder[] = {btnReadImage, Panel3,         TrackBar1,    btnAddNew, btnCopyCurrent,
+                           cmbDisplay,   cmbKind,        editName,     cmbRank,   cmbSeason,
+                           cmbStorage,   cmbStatus,      cmbObtain,    cmbBrand,  cmbMaterial,
+                           editID,       editPrice,      editCleaning, cmbCteg1,  cmbCteg2,
+                           editNumber,   editObtainDate, cmbColor,     Memo1};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     for (QWidget* panel : {pnlMainTop, pnlMainLeft, pnlMainRight})

@@ -24,9 +24,15 @@ const QString imageFilter = QStringLiteral(
     "HEIF イメージファイル (*.heic;*.heif)|*.heic;*.heif|AVIF イメージファイル (*.avif)|*.avif");
 } // namespace
 
-void TForm1::dispImage(const std::string& fileName) {
+void TForm1::dispImage(const std::string& fileName, std::function<void()> whenNotTaken) {
     const CardRef card = shownCard_;
-    showCardPicture(fileName, [card, fileName] { card->ImageFile = fileName; });
+    showCardPicture(
+        fileName,
+        [this, card, fileName] {
+            card->ImageFile = fileName;
+            describeAbsentPicture(fromCp932(fileName));
+        },
+        std::move(whenNotTaken));
 }
 
 // The frame behind the picture says why there is none: the card names no
@@ -54,7 +60,8 @@ PictureRequests& TForm1::cardPictureRequests() {
 // The picture is decoded away from the window's thread, so paging never waits
 // for it. What comes back belongs to the card that asked for it; once the page
 // shows another card it is dropped, error and all.
-void TForm1::showCardPicture(const std::string& fileName, std::function<void()> whenShown) {
+void TForm1::showCardPicture(const std::string& fileName, std::function<void()> whenShown,
+                             std::function<void()> whenNotTaken) {
     const QString path = fromCp932(fileName);
     if (!QFileInfo(path).isFile()) {
         cardPictureRequests().cancel();
@@ -66,21 +73,28 @@ void TForm1::showCardPicture(const std::string& fileName, std::function<void()> 
     const CardRef card = shownCard_;
     cardPictureRequests().request(
         path, pictureDisplaySize(*Image1),
-        [this, card, whenShown = std::move(whenShown)](const PictureLoad& load) {
-            if (shownCard_ != card)
+        [this, card, whenShown = std::move(whenShown), whenNotTaken](const PictureLoad& load) {
+            if (shownCard_ != card) {
+                if (whenNotTaken)
+                    whenNotTaken();
                 return;
+            }
             if (!load.ok()) {
                 // A picture only offered to the card leaves the one it has.
                 if (!whenShown)
                     Image1->hide();
                 showErrorBox(load.error);
+                if (whenNotTaken)
+                    whenNotTaken();
                 return;
             }
             fillPictureArea(*Image1, load.image);
             if (whenShown)
                 whenShown();
         },
-        [this, card, path] {
+        [this, card, path, whenNotTaken] {
+            if (whenNotTaken)
+                whenNotTaken();
             if (shownCard_ == card)
                 showErrorBox(pictureGivenUpMessage(path));
         });
@@ -90,7 +104,7 @@ void TForm1::showCardPicture(const std::string& fileName, std::function<void()> 
 // then could not be shown; the card keeps its picture in that case, and it
 // keeps it too when the page moved to another card before the picture loaded.
 void TForm1::btnReadImageClick() {
-    if (!shownCard_ || state_.cardList.indexOf(shownCard_) < 0)
+    if (!pictureCardShown())
         return;
     const auto chosen = chooseFileToOpen(this, tr("画像を読み込む"), imageFilter, imageFilterIndex_,
                                          imageFileName_, addPicturePreview);
@@ -98,11 +112,5 @@ void TForm1::btnReadImageClick() {
         return;
     imageFileName_ = chosen->fileName;
     imageFilterIndex_ = chosen->filterIndex;
-    const auto bytes = toCp932(chosen->fileName);
-    if (!bytes) {
-        showErrorBox(tr("ファイル名 %1 にはシフトJISで表せない文字があるため、画像に指定できません")
-                         .arg(chosen->fileName));
-        return;
-    }
-    dispImage(*bytes);
+    setCardPictureFile(chosen->fileName);
 }

@@ -99,7 +99,9 @@ public:
     void copyDispToList();
     // The shown card takes that picture once it has loaded, and only if it
     // is still the card shown; the error box says why a picture cannot load.
-    void dispImage(const std::string& fileName);
+    // The card takes the picture once it is shown; whenNotTaken runs when it
+    // is not (it cannot be read, is given up, or the page moved on).
+    void dispImage(const std::string& fileName, std::function<void()> whenNotTaken = {});
     void btnGoHeadClick();
     void btnGoPrevClick();
     void btnGoNextClick();
@@ -352,7 +354,8 @@ private:
     // cannot be loaded is reported and hides the picture area, or leaves it as
     // it was when whenShown is given. Nothing happens once the page shows
     // another card.
-    void showCardPicture(const std::string& fileName, std::function<void()> whenShown = {});
+    void showCardPicture(const std::string& fileName, std::function<void()> whenShown = {},
+                         std::function<void()> whenNotTaken = {});
     PictureRequests& cardPictureRequests();
     void describeAbsentPicture(const QString& path);
     void enableCardBoxes(bool cardShown);
@@ -362,6 +365,23 @@ private:
     void storeBackIfCardPageActive();
     void selectPage(int index);
     void cyclePage(int step);
+
+    // The card's picture: set from a file chosen, dropped or pasted; taken
+    // off the card, or opened on the desktop, from the picture's own menu.
+    bool pictureCardShown() const;
+    std::optional<std::string> pictureNameBytes(const QString& path);
+    void setCardPictureFile(const QString& path, std::function<void()> whenNotTaken = {});
+    void connectCardPicture();
+    void buildPictureMenu();
+    void updatePictureMenu();
+    QString shownPictureFile() const;
+    void removeCardPicture();
+    void openCardPicture();
+    void openCardPictureFolder();
+    void openWithDesktop(const QString& path);
+    bool canPasteCardPicture() const;
+    void pasteCardPicture();
+    QString picturesFolder() const;
 
     // The card page's box of each field that has one.
     struct FieldBox {
@@ -392,6 +412,12 @@ private:
     int csvFilterIndex_ = 1; // the encoding chosen at the last export
     CategoryTableModel* mainTableModel_ = nullptr;
     CategoryTableModel* expTableModel_ = nullptr;
+    // The card picture's own menu
+    QMenu* pictureMenu_ = nullptr;
+    QAction* removePicture_ = nullptr;
+    QAction* openPicture_ = nullptr;
+    QAction* openPictureFolder_ = nullptr;
+    QAction* pastePicture_ = nullptr;
     OuterFrame* outerFrame_ = nullptr;
     // The manual and the statistics have one window each for the whole run.
     QPointer<HelpWindow> helpWindow_;

@@ -6,6 +6,7 @@
 #include "ui/settingspage/CategoryGridRows.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,9 +39,11 @@ void TForm1::buildEditMenu() {
     });
 }
 
+// On the card's picture the paste takes a picture, and nothing is cut or
+// copied there.
 void TForm1::Edit1Click() {
-    mnuPaste->setEnabled(clipboardHoldsText());
     QWidget* focused = focusWidget();
+    mnuPaste->setEnabled(focused == Panel3 ? canPasteCardPicture() : clipboardHoldsText());
     bool mayTake = false;
     if (focused == Memo1)
         mayTake = Memo1->textCursor().hasSelection();
@@ -87,6 +90,8 @@ void TForm1::editFocusedControl(int mode) {
         cellClipboard(static_cast<QTableView*>(focused), mode);
     else if (QLineEdit* box = focusedEditBox())
         editBox(box, mode);
+    else if (focused == Panel3 && mode == pasteMode)
+        pasteCardPicture();
 }
 
 QLineEdit* TForm1::focusedEditBox() const {

@@ -60,3 +60,7 @@ PictureLoad loadPicture(const QString& path, QSize displaySize) {
         return pictureError(cannotOpenError(path));
     return format->decode(bytes, displaySize);
 }
+
+bool readsPictureExtension(const QString& extension) {
+    return formatFor(extension).has_value();
+}

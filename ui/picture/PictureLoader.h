@@ -17,3 +17,6 @@ struct PictureLoad {
 // pixels than displaySize asks for in either direction, and no more than it
 // needs; an empty displaySize asks for the whole picture.
 PictureLoad loadPicture(const QString& path, QSize displaySize = {});
+
+// Whether loadPicture reads files of that extension, whatever its case.
+bool readsPictureExtension(const QString& extension);
