@@ -20,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 
@@ -173,6 +174,10 @@ void TForm1::showEvent(QShowEvent* event) {
         return;
     firstShowDone_ = true;
     FormShow();
+    // The window opens on the first control of the card page's tab order,
+    // whatever control the platform would pick first.
+    if (currentPage_ == cardPage)
+        btnReadImage->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
