@@ -18,8 +18,7 @@
 namespace {
 
 QByteArray fixture(const QString& name) {
-    QFile file(QStringLiteral(VARDEL_PICTURE_FIXTURES_DIR "/bmp/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return pictureFixture(QStringLiteral("bmp/") + name);
 }
 
 // Pictures with alpha are drawn over the panel's background, so what shows is

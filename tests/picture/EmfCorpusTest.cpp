@@ -18,14 +18,7 @@
 namespace {
 
 QByteArray emfFixture(const char* name) {
-    QFile file(QStringLiteral(VARDEL_PICTURE_FIXTURES_DIR "/emf/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-QPoint pointAt(const QImage& image, QPointF fraction) {
-    return QPoint(int(fraction.x() * image.width()), int(fraction.y() * image.height()));
+    return pictureFixture(QStringLiteral("emf/") + QLatin1String(name));
 }
 
 struct Sample {
@@ -77,7 +70,7 @@ TEST_P(EmfFromOtherPrograms, ShowsTheReferenceColours) {
     const PictureLoad load = decodeEmf(emfFixture(c.file), c.display);
     ASSERT_TRUE(load.ok()) << load.error.toStdString();
     for (const Sample& sample : c.samples)
-        EXPECT_TRUE(pixelNear(load.image, pointAt(load.image, sample.at), sample.colour, 8));
+        EXPECT_TRUE(pixelNear(load.image, pointAtShare(load.image, sample.at), sample.colour, 8));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EmfFromOtherPrograms, testing::ValuesIn(colourCases),

@@ -237,9 +237,9 @@ TEST(JpegOrientation, CameraPhotosMatchImageMagicksUprightPicture) {
           {{136, 216}, {148, 159, 169}}}},
     };
     for (const auto& photo : photos) {
-        QFile file(QStringLiteral(VARDEL_PICTURE_FIXTURES_DIR "/orientation/") + photo.file);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << photo.file;
-        const PictureLoad load = decodeJpeg(file.readAll(), {});
+        const QByteArray jpeg = pictureFixture(QStringLiteral("orientation/") + photo.file);
+        ASSERT_FALSE(jpeg.isEmpty()) << photo.file;
+        const PictureLoad load = decodeJpeg(jpeg, {});
         ASSERT_TRUE(load.ok()) << photo.file << ": " << load.error.toStdString();
         ASSERT_EQ(photo.upright, load.image.size()) << photo.file;
         for (const Region& region : photo.regions) {

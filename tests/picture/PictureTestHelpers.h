@@ -3,6 +3,7 @@
 #include "tests/support/FileFields.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -44,3 +45,16 @@ struct DamageCase {
     QByteArray bytes;
     bool sound = false;
 };
+
+// A file of the real-world corpus in tests/fixtures/pictures, by its path
+// there ("wmf/formula1.wmf"); empty when it cannot be read.
+inline QByteArray pictureFixture(const QString& path) {
+    QFile file(QStringLiteral(VARDEL_PICTURE_FIXTURES_DIR "/") + path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The pixel at a share of the image's width and height, as the corpus's
+// references are given.
+inline QPoint pointAtShare(const QImage& image, QPointF share) {
+    return QPoint(int(share.x() * image.width()), int(share.y() * image.height()));
+}

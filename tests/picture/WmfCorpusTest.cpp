@@ -55,11 +55,6 @@ const CorpusCase corpusCases[] = {
       {{0.97, 0.97}, white}}},
 };
 
-QByteArray fixture(const char* name) {
-    QFile file(QStringLiteral(VARDEL_PICTURE_FIXTURES_DIR "/wmf/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // As shares of the image's width and height; empty when nothing is drawn.
 QRectF drawnBox(const QImage& image) {
     QRect box;
@@ -81,7 +76,7 @@ class WmfCorpus : public testing::TestWithParam<CorpusCase> {};
 
 TEST_P(WmfCorpus, FillsThePictureAsLibwmfDrawsIt) {
     const CorpusCase& c = GetParam();
-    const QByteArray bytes = fixture(c.file);
+    const QByteArray bytes = pictureFixture(QStringLiteral("wmf/") + QLatin1String(c.file));
     ASSERT_FALSE(bytes.isEmpty()) << c.file;
     const PictureLoad load = decodeWmf(bytes, {});
     ASSERT_TRUE(load.ok()) << load.error.toStdString();
@@ -93,8 +88,7 @@ TEST_P(WmfCorpus, FillsThePictureAsLibwmfDrawsIt) {
     EXPECT_NEAR(drawn.bottom(), c.drawnBox.bottom(), boxTolerance);
     const QImage& image = load.image;
     for (const ColourAt& expected : c.colours) {
-        const QPoint at(int(expected.share.x() * image.width()),
-                        int(expected.share.y() * image.height()));
+        const QPoint at = pointAtShare(image, expected.share);
         EXPECT_TRUE(pixelNear(image, at, expected.colour, colourTolerance));
     }
 }
