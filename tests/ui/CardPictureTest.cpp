@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <vector>
+
 namespace {
 
 using CardPicture = PictureFixture;
@@ -133,25 +135,63 @@ TEST_F(CardPicture, ADamagedPictureIsReportedOverItsWholeCardAndTheStoreBackGoes
     EXPECT_EQ(fromCp932(card(2).Name), QStringLiteral("カード3"));
 }
 
-TEST_F(CardPicture, APictureIsStretchedOverTheWholeAreaWhateverItsProportions) {
-    writeQuarteredBitmap(picture(QStringLiteral("wide.bmp")), {60, 10});
-    TForm1& form = openCardsNaming({QStringLiteral("wide.bmp")});
-    auto* Image1 = control<QLabel>(form, "Image1");
-    ASSERT_TRUE(Image1->isVisible());
-    ASSERT_EQ(Image1->size(), QSize(118, 158));
-    const QImage shown = Image1->grab().toImage();
-    const qreal ratio = shown.devicePixelRatio();
-    const struct {
-        QPoint at;
-        QColor colour;
-    } samples[] = {
-        {{1, 1}, Qt::red},   {{116, 1}, Qt::green}, {{1, 156}, Qt::blue},  {{116, 156}, Qt::yellow},
-        {{29, 39}, Qt::red}, {{88, 39}, Qt::green}, {{29, 118}, Qt::blue}, {{88, 118}, Qt::yellow},
+struct ColourAt {
+    QPoint at;
+    QColor colour;
+};
+
+struct LetterboxCase {
+    const char* what;
+    QSize size;
+    std::vector<ColourAt> samples; // in the 118 x 158 area
+};
+
+// A picture of other proportions than the area's fills it one way and leaves
+// bars of the panel's grey the other way, the picture centred between them.
+TEST_F(CardPicture, APictureKeepsItsProportionsBetweenBarsOfThePanelsColour) {
+    const QColor panel(0x80, 0x80, 0x80);
+    const LetterboxCase cases[] = {
+        // 118 x 20 shown at y 69 to 88
+        {"a wide picture",
+         {60, 10},
+         {{{59, 10}, panel},
+          {{59, 66}, panel},
+          {{59, 92}, panel},
+          {{59, 150}, panel},
+          {{1, 72}, Qt::red},
+          {{116, 72}, Qt::green},
+          {{1, 85}, Qt::blue},
+          {{116, 85}, Qt::yellow}}},
+        // 26 x 158 shown at x 46 to 71
+        {"a tall picture",
+         {10, 60},
+         {{{10, 79}, panel},
+          {{43, 79}, panel},
+          {{75, 79}, panel},
+          {{110, 79}, panel},
+          {{49, 1}, Qt::red},
+          {{68, 1}, Qt::green},
+          {{49, 156}, Qt::blue},
+          {{68, 156}, Qt::yellow}}},
     };
-    for (const auto& sample : samples) {
-        const QColor pixel = shown.pixelColor((QPointF(sample.at) * ratio).toPoint());
-        EXPECT_EQ(pixel.rgb(), sample.colour.rgb())
-            << sample.at.x() << "," << sample.at.y() << " is " << pixel.name().toStdString();
+    writeQuarteredBitmap(picture(QStringLiteral("wide.bmp")), cases[0].size);
+    writeQuarteredBitmap(picture(QStringLiteral("tall.bmp")), cases[1].size);
+    TForm1& form = openCardsNaming({QStringLiteral("wide.bmp"), QStringLiteral("tall.bmp")});
+    auto* Image1 = control<QLabel>(form, "Image1");
+    for (const LetterboxCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases)
+            QTest::mouseClick(control<QToolButton>(form, "btnGoNext"), Qt::LeftButton);
+        waitForPictures();
+        ASSERT_TRUE(Image1->isVisible());
+        ASSERT_EQ(Image1->size(), QSize(118, 158));
+        const QImage shown = Image1->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        for (const ColourAt& sample : c.samples) {
+            const QColor pixel = shown.pixelColor((QPointF(sample.at) * ratio).toPoint());
+            EXPECT_EQ(pixel.rgb(), sample.colour.rgb())
+                << sample.at.x() << "," << sample.at.y() << " is " << pixel.name().toStdString();
+        }
     }
 }
 

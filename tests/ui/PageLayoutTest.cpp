@@ -31,17 +31,6 @@ bool showsWholeText(const QWidget* widget) {
     return true;
 }
 
-// The pages, each inner page of the settings too.
-QList<QWidget*> pages(const TForm1& form) {
-    QList<QWidget*> found;
-    for (const char* tabsName : {"pgMain", "pgSet"}) {
-        const auto* tabs = control<QTabWidget>(form, tabsName);
-        for (int index = 0; index < tabs->count(); ++index)
-            found.push_back(tabs->widget(index));
-    }
-    return found;
-}
-
 // The widgets the page shows itself, not those of a page inside it.
 QList<QWidget*> shownOn(QWidget* page) {
     QList<QWidget*> shown;
@@ -58,7 +47,7 @@ TEST_F(PageLayout, AtTheDesignedSizeEveryControlLiesInsideItsPageUnclipped) {
     const int scale = std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
     ASSERT_EQ(form.devicePixelRatio(), scale);
     ASSERT_EQ(form.frameGeometry().size(), QSize(680, 480));
-    for (QWidget* page : pages(form)) {
+    for (QWidget* page : everyPage(form)) {
         SCOPED_TRACE(page->objectName().toStdString());
         bringPageForward(page);
         QCoreApplication::processEvents();
@@ -74,7 +63,7 @@ TEST_F(PageLayout, AtTheDesignedSizeEveryControlLiesInsideItsPageUnclipped) {
 TEST_F(PageLayout, AtTheDesignedSizeThePagesNeedNoScrollBars) {
     TForm1& form = openThreeCards();
     const auto* area = control<QScrollArea>(form, "pageArea");
-    for (QWidget* page : pages(form)) {
+    for (QWidget* page : everyPage(form)) {
         SCOPED_TRACE(page->objectName().toStdString());
         bringPageForward(page);
         QCoreApplication::processEvents();

@@ -11,3 +11,13 @@ void bringPageForward(QWidget* widget) {
             tabs->setCurrentWidget(page);
     }
 }
+
+QList<QWidget*> everyPage(const QWidget& window) {
+    QList<QWidget*> found;
+    for (const char* tabsName : {"pgMain", "pgSet"}) {
+        const auto* tabs = window.findChild<QTabWidget*>(QLatin1String(tabsName));
+        for (int index = 0; tabs && index < tabs->count(); ++index)
+            found.push_back(tabs->widget(index));
+    }
+    return found;
+}

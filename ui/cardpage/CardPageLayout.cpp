@@ -1,5 +1,6 @@
 #include "ui/mainwindow/VardelMain.h"
 
+#include "ui/cardpage/CardPageGrowth.h"
 #include "ui/common/LayoutHelpers.h"
 #include "ui/encoding/Cp932.h"
 
@@ -104,7 +105,6 @@ void TForm1::buildCardPage() {
     Panel3->setStyleSheet(
         QStringLiteral("QLabel { background: #808080; color: white; font-weight: bold; }"));
     Image1 = placed(new QLabel(Panel3), 1, 1, 118, 158);
-    Image1->setScaledContents(true);
     Image1->hide();
     noCardHint = placed(new QLabel(tr("カードがありません。「新規データ」を押すと、"
                                       "新しいカードを作れます。"),
@@ -168,5 +168,7 @@ void TForm1::buildCardPage() {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     for (QWidget* panel : {pnlMainTop, pnlMainLeft, pnlMainRight})
         holdPlacedControls(panel);
+    new CardPageGrowth(TabInput,
+                       {pnlMainLeft, Panel3, Image1, pnlMainRight, leftColumnX + wideFieldWidth});
     enableCardBoxes(false);
 }

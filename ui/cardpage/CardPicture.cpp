@@ -73,7 +73,8 @@ void TForm1::showCardPicture(const std::string& fileName, std::function<void()> 
     const CardRef card = shownCard_;
     cardPictureRequests().request(
         path, pictureDisplaySize(*Image1),
-        [this, card, whenShown = std::move(whenShown), whenNotTaken](const PictureLoad& load) {
+        [this, card, path, whenShown = std::move(whenShown),
+         whenNotTaken](const PictureLoad& load) {
             if (shownCard_ != card) {
                 if (whenNotTaken)
                     whenNotTaken();
@@ -88,7 +89,7 @@ void TForm1::showCardPicture(const std::string& fileName, std::function<void()> 
                     whenNotTaken();
                 return;
             }
-            fillPictureArea(*Image1, load.image);
+            fillPictureArea(*Image1, load.image, path);
             if (whenShown)
                 whenShown();
         },

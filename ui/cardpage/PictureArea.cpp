@@ -1,18 +1,93 @@
 #include "ui/cardpage/PictureArea.h"
 
+#include "ui/common/PictureRequests.h"
+
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+
+namespace {
+
+bool within(QSize size, QSize bounds) {
+    return size.width() <= bounds.width() && size.height() <= bounds.height();
+}
+
+const QString name = QStringLiteral("pictureFit");
+
+// The label's picture as decoded, fitted to the label at every change of size.
+class PictureFit : public QObject {
+public:
+    explicit PictureFit(QLabel& area) : QObject(&area), area_(area) {
+        setObjectName(name);
+        area.setAlignment(Qt::AlignCenter);
+        area.installEventFilter(this);
+    }
+
+    void show(const QImage& picture, const QString& path) {
+        sharper_.cancel();
+        picture_ = picture;
+        path_ = path;
+        decodedFor_ = picture.size();
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize && !picture_.isNull()) {
+            fit();
+            sharpenIfBlurred();
+        }
+        return false;
+    }
+
+private:
+    void fit() {
+        QImage fitted = picture_.scaled(pictureDisplaySize(area_), Qt::KeepAspectRatio,
+                                        Qt::SmoothTransformation);
+        fitted.setDevicePixelRatio(area_.devicePixelRatioF());
+        area_.setPixmap(QPixmap::fromImage(std::move(fitted)));
+    }
+
+    // A picture decoded for a smaller area would be shown enlarged, and so
+    // blurred: the file is decoded once more for the area as it is now.
+    void sharpenIfBlurred() {
+        const QSize room = pictureDisplaySize(area_);
+        const QSize shown = picture_.size().scaled(room, Qt::KeepAspectRatio);
+        if (path_.isEmpty() || within(shown, picture_.size()) || within(room, decodedFor_))
+            return;
+        decodedFor_ = room;
+        sharper_.request(
+            path_, room,
+            [this](const PictureLoad& load) {
+                if (!load.ok() || load.image.isNull())
+                    return;
+                picture_ = load.image;
+                fit();
+            },
+            [] {});
+    }
+
+    QLabel& area_;
+    PictureRequests sharper_;
+    QImage picture_;
+    QString path_;
+    QSize decodedFor_; // the largest area the file was decoded for
+};
+
+PictureFit& pictureFitOf(QLabel& area) {
+    if (auto* fit = area.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+        return *static_cast<PictureFit*>(fit);
+    return *new PictureFit(area);
+}
+
+} // namespace
 
 QSize pictureDisplaySize(const QWidget& area) {
     return (QSizeF(area.size()) * area.devicePixelRatioF()).toSize();
 }
 
-void fillPictureArea(QLabel& area, const QImage& picture) {
-    // Scaled once here, so painting draws the pixels as they are.
-    QImage filling =
-        picture.scaled(pictureDisplaySize(area), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    filling.setDevicePixelRatio(area.devicePixelRatioF());
-    area.setPixmap(QPixmap::fromImage(std::move(filling)));
+void fillPictureArea(QLabel& area, const QImage& picture, const QString& path) {
+    pictureFitOf(area).show(picture, path);
     area.show();
 }

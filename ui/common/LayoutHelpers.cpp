@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
+#include <QVariant>
 
 namespace {
 // The buddy gives most controls their accessible name; a combo box would
@@ -91,6 +92,13 @@ void holdPlacedControls(QWidget* panel) {
     const QMargins frame = panel->contentsMargins();
     const QSize room(controls.right() + 1 + frame.right(), controls.bottom() + 1 + frame.bottom());
     panel->setMinimumSize(room.expandedTo(panel->minimumSize()).boundedTo(panel->maximumSize()));
+}
+
+QSize roomBeyondDesign(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    const QVariant designed = window->property(designedSizeProperty);
+    const QSize base = designed.isValid() ? designed.toSize() : window->minimumSize();
+    return (window->size() - base).expandedTo(QSize(0, 0));
 }
 
 QScrollArea* scrolledWhenCramped(QWidget* content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QBoxLayout;
@@ -34,6 +35,12 @@ QFrame* addFixedPanel(QBoxLayout* layout, QWidget* parent, Bevel bevel, int thic
 // A panel whose controls stand at fixed places asks for room for all of
 // them, as far as its fixed thickness lets it.
 void holdPlacedControls(QWidget* panel);
+
+// How much larger than its designed size the window holding the widget is
+// now, never less than nothing. The window's designed size is the QSize in
+// its property designedSizeProperty, or else its minimum size.
+QSize roomBeyondDesign(const QWidget* widget);
+inline constexpr char designedSizeProperty[] = "designedSize";
 
 // A frameless scroll area that stretches the content over its whole view and
 // shows scroll bars only where the content cannot have the room it asks for.

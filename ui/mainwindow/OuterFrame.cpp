@@ -1,6 +1,7 @@
 #include "ui/mainwindow/OuterFrame.h"
 
 #include "storage/ScreenFit.h"
+#include "ui/common/LayoutHelpers.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -63,6 +64,8 @@ void OuterFrame::apply(const QRect& outer) {
     const QSize size = outer.size().expandedTo(minimumHere_);
     const QSize frame = sizeOf(appliedWith_);
     window_->setMinimumSize(minimumHere_ - frame);
+    // The pages are laid out for the designed size, whatever the screen allows.
+    window_->setProperty(designedSizeProperty, minimumOuterSize_ - frame);
     window_->setGeometry(
         QRect(outer.topLeft() + QPoint(appliedWith_.left(), appliedWith_.top()), size - frame));
     outer_ = QRect(outer.topLeft(), size);
