@@ -12,7 +12,12 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <QHeaderView>
+
+#include <numeric>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // What the user sees of the pages at the designed size, in a larger window
 // and on a screen smaller than the designed size. ctest runs these tests once
@@ -65,16 +70,34 @@ void expectNothingOverlaps(const QWidget* panel) {
     }
 }
 
+std::vector<int> columnWidths(TForm1& form, const char* name) {
+    auto* grid = control<QTableView>(form, name);
+    bringPageForward(grid);
+    QCoreApplication::processEvents();
+    std::vector<int> widths;
+    for (int column = 0; column < grid->horizontalHeader()->count(); ++column)
+        widths.push_back(grid->columnWidth(column));
+    return widths;
+}
+
+int sum(const std::vector<int>& widths) {
+    return std::accumulate(widths.begin(), widths.end(), 0);
+}
+
 struct Seen {
     QSize picture;
     QSize memo;
+    std::vector<int> list;
+    std::vector<int> categories;
 };
 
 Seen seenOn(TForm1& form) {
+    Seen seen{{}, {}, columnWidths(form, "gridList"), columnWidths(form, "gridMainCateg")};
     bringPageForward(control<QWidget>(form, "TabInput"));
     QCoreApplication::processEvents();
-    return {control<QLabel>(form, "Panel3")->size(),
-            control<QPlainTextEdit>(form, "Memo1")->size()};
+    seen.picture = control<QLabel>(form, "Panel3")->size();
+    seen.memo = control<QPlainTextEdit>(form, "Memo1")->size();
+    return seen;
 }
 
 struct SizeCase {
@@ -97,6 +120,8 @@ TEST_F(GrowingLayout, NothingOverlapsAndTheRoomGoesToThePictureTheBoxesAndTheMem
     ASSERT_EQ(form.frameGeometry().size(), smallScreen ? screen : designedOuterSize);
     const Seen designed = seenOn(form);
     ASSERT_EQ(designed.picture, QSize(120, 160));
+    ASSERT_EQ(designed.list, std::vector<int>({40, 100, 100, 100, 100, 100, 100}));
+    ASSERT_EQ(designed.categories, std::vector<int>(6, 98));
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.outer && !smallScreen)
@@ -113,8 +138,20 @@ TEST_F(GrowingLayout, NothingOverlapsAndTheRoomGoesToThePictureTheBoxesAndTheMem
         EXPECT_EQ(Image1->geometry(), control<QLabel>(form, "Panel3")->contentsRect());
         if (!c.grows) {
             EXPECT_EQ(seen.picture, designed.picture);
+            EXPECT_EQ(seen.list, designed.list);
+            EXPECT_EQ(seen.categories, designed.categories);
             continue;
         }
+        // The cards' columns share the room equally, as they were designed
+        // equal; the number column keeps its width.
+        const int room = c.outer->width() - designedOuterSize.width();
+        EXPECT_EQ(sum(seen.list), sum(designed.list) + room);
+        EXPECT_EQ(seen.list[0], designed.list[0]);
+        EXPECT_EQ(sum(seen.categories), sum(designed.categories) + room);
+        for (const auto& [widths, designedWidths] :
+             {std::pair(seen.list, designed.list), std::pair(seen.categories, designed.categories)})
+            for (std::size_t column = 1; column < widths.size(); ++column)
+                EXPECT_NEAR(widths[column], designedWidths[column] + room / 6, 1) << column;
         EXPECT_GT(seen.picture.width(), designed.picture.width() * 3 / 2);
         EXPECT_NEAR(seen.picture.width() * 4, seen.picture.height() * 3, 4);
         EXPECT_GT(seen.memo.width(), designed.memo.width());

@@ -9,6 +9,7 @@
 #include "ui/common/LayoutHelpers.h"
 #include "ui/common/ProgramIcon.h"
 #include "ui/datafiles/CatalogueLock.h"
+#include "ui/grids/GrowingColumns.h"
 #include "ui/mainwindow/OuterFrame.h"
 #include "ui/mainwindow/ProgramTitle.h"
 #include "ui/mainwindow/WindowMessages.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <filesystem>
 
@@ -140,10 +142,13 @@ void TForm1::reportLoadProblem(const std::string& path, const LoadResult& result
 void TForm1::FormShow() {
     const std::string ini = iniFilePath();
     std::error_code unreadable;
-    if (std::filesystem::is_regular_file(ini, unreadable))
-        outerFrame_->place(loadFormPosition(ini));
-    else
+    if (!std::filesystem::is_regular_file(ini, unreadable)) {
         setToInitialDisplay();
+        return;
+    }
+    const IniFile settings = IniFile::load(ini);
+    outerFrame_->place(placementIn(settings));
+    restoreUserColumnWidths(settings, {gridList, gridMainCateg, gridExpCateg});
 }
 
 void TForm1::setToInitialDisplay() {
@@ -159,7 +164,10 @@ void TForm1::saveWithPendingEdits(const std::string& path) {
 }
 
 void TForm1::FormClose() {
-    saveFormPosition(iniFilePath(), outerFrame_->placement());
+    IniFile settings = IniFile::load(iniFilePath());
+    setPlacement(settings, outerFrame_->placement());
+    keepUserColumnWidths(settings, {gridList, gridMainCateg, gridExpCateg});
+    settings.save(iniFilePath());
     shownCard_.reset();
     cardsLeft_ = processEndsAtClose_ && savedAtClose_;
     if (cardsLeft_)

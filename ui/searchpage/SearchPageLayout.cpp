@@ -1,6 +1,8 @@
 #include "ui/mainwindow/VardelMain.h"
 
+#include "core/Headings.h"
 #include "ui/common/LayoutHelpers.h"
+#include "ui/grids/GrowingColumns.h"
 #include "ui/searchpage/ResultListModel.h"
 #include "ui/searchpage/ResultListView.h"
 
@@ -53,6 +55,10 @@ void TForm1::buildSearchPage() {
     gridList->setSelectionBehavior(QAbstractItemView::SelectItems);
     gridList->setSelectionMode(QAbstractItemView::ContiguousSelection);
     gridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The number column keeps its width; the cards' fields share the growth.
+    std::vector<GrowingColumns::Column> listColumns{{headings::resultListNumberWidth, false}};
+    listColumns.resize(1 + resultListFieldCount, {headings::resultListFieldWidth, true});
+    new GrowingColumns(gridList, std::move(listColumns));
     upper->addWidget(gridList, 1);
 
     QFrame* pnlDispBottom = addFixedPanel(pageLayout, TabDisply, Bevel::Raised, 54);

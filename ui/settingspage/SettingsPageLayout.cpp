@@ -2,6 +2,7 @@
 
 #include "ui/common/LayoutHelpers.h"
 #include "ui/grids/GridHeaderView.h"
+#include "ui/grids/GrowingColumns.h"
 #include "ui/settingspage/CategoryTableModel.h"
 #include "ui/settingspage/GuardedCellDelegate.h"
 
@@ -16,6 +17,8 @@
 
 namespace {
 
+constexpr int designedColumnWidth = 98;
+
 QTableView* categoryGrid(QWidget* page, CategoryTableModel* model, const QString& name) {
     auto* grid = new QTableView(page);
     grid->setHorizontalHeader(new GridHeaderView(grid));
@@ -25,7 +28,7 @@ QTableView* categoryGrid(QWidget* page, CategoryTableModel* model, const QString
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->horizontalHeader()->setDefaultSectionSize(98);
+    grid->horizontalHeader()->setDefaultSectionSize(designedColumnWidth);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -34,6 +37,8 @@ QTableView* categoryGrid(QWidget* page, CategoryTableModel* model, const QString
     grid->setTabKeyNavigation(true);
     grid->setWordWrap(false);
     grid->setTextElideMode(Qt::ElideNone);
+    new GrowingColumns(grid, std::vector<GrowingColumns::Column>(std::size_t(model->columnCount()),
+                                                                 {designedColumnWidth, true}));
     tightColumn(page)->addWidget(grid);
     return grid;
 }
