@@ -12,7 +12,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 
 // The window on a real X server, under whatever window manager the display
 // has (on-virtual-display.sh starts openbox or none).
@@ -61,6 +60,9 @@ protected:
         EXPECT_TRUE(settled) << "the outer frame did not come to its place";
         EXPECT_EQ(handle->frameGeometry(), outer);
         EXPECT_EQ(outerFrameOnServer(form.winId()), outer);
+        // The frame the window manager built stands there too, not only the
+        // frame it announces.
+        EXPECT_EQ(topLevelOnServer(form.winId()), outer);
     }
 
     void closeAndForget() {
@@ -71,20 +73,22 @@ protected:
 
 struct CycleCase {
     const char* name;
-    std::optional<FormPlacement> saved;
+    const char* settings; // the settings file's text; none: no settings file
     QRect outer;
 };
 
 TEST_F(OnX11, TenStartsAndClosesLeaveTheSettingsFileAsItWas) {
     const CycleCase cases[] = {
-        {"saved placement", FormPlacement{120, 90, 520, 720}, QRect(120, 90, 720, 520)},
-        {"no settings file", std::nullopt, QRect(10, 10, 680, 480)},
+        {"saved placement", "[Form]\r\nLeft=120\r\nTop=90\r\nHeight=520\r\nWidth=720\r\n",
+         QRect(120, 90, 720, 520)},
+        {"only the left edge saved", "[Form]\r\nLeft=300\r\n", QRect(300, 10, 680, 480)},
+        {"no settings file", nullptr, QRect(10, 10, 680, 480)},
     };
     for (const CycleCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(iniFilePath());
-        if (c.saved)
-            saveFormPosition(iniFilePath(), *c.saved);
+        if (c.settings)
+            std::ofstream(iniFilePath(), std::ios::binary) << c.settings;
         openFramedAt(c.outer);
         closeAndForget();
         const std::string first = fileText(iniFilePath());

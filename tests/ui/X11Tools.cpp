@@ -10,6 +10,17 @@ int xwininfoField(const QString& info, const QString& label) {
                                   QRegularExpression::MultilineOption);
     return line.match(info).captured(1).toInt();
 }
+
+QRect rectangleOf(const QString& xwininfo) {
+    return {xwininfoField(xwininfo, "Absolute upper-left X"),
+            xwininfoField(xwininfo, "Absolute upper-left Y"), xwininfoField(xwininfo, "Width"),
+            xwininfoField(xwininfo, "Height")};
+}
+
+QString treeField(const QString& tree, const QString& label) {
+    const QRegularExpression line(QRegularExpression::escape(label) + ":\\s*(0x[0-9a-f]+)");
+    return line.match(tree).captured(1);
+}
 } // namespace
 
 QString toolOutput(const QString& program, const QStringList& arguments) {
@@ -50,12 +61,21 @@ std::vector<unsigned> numbersOf(const QString& xpropLine) {
 }
 
 QRect outerFrameOnServer(WId window) {
-    const QString info = toolOutput("xwininfo", {"-id", QString::number(window)});
-    QRect outer(xwininfoField(info, "Absolute upper-left X"),
-                xwininfoField(info, "Absolute upper-left Y"), xwininfoField(info, "Width"),
-                xwininfoField(info, "Height"));
+    QRect outer = rectangleOf(toolOutput("xwininfo", {"-id", QString::number(window)}));
     const std::vector<unsigned> extents = numbersOf(propertyOf(window, "_NET_FRAME_EXTENTS"));
     if (extents.size() == 4) // left, right, top, bottom
         outer.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
     return outer;
+}
+
+QRect topLevelOnServer(WId window) {
+    QString id = QString::number(window);
+    for (int level = 0; level < 8; ++level) {
+        const QString tree = toolOutput("xwininfo", {"-tree", "-id", id});
+        const QString parent = treeField(tree, "Parent window id");
+        if (parent.isEmpty() || parent == treeField(tree, "Root window id"))
+            break;
+        id = parent;
+    }
+    return rectangleOf(toolOutput("xwininfo", {"-id", id}));
 }

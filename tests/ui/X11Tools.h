@@ -19,3 +19,7 @@ std::vector<unsigned> numbersOf(const QString& xpropLine);
 // window's own rectangle widened by the frame the window manager announces
 // around it.
 QRect outerFrameOnServer(WId window);
+// The rectangle of the window that holds the window and stands on the root
+// window: the window manager's frame around it, or the window itself when
+// nothing framed it.
+QRect topLevelOnServer(WId window);
