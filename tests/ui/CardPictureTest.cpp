@@ -1,8 +1,13 @@
 #include "tests/ui/PictureFixture.h"
 
+#include "tests/support/PictureSamples.h"
+#include "ui/common/PictureRequests.h"
+
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
 #include <QPainter>
 #include <QPixmap>
 #include <QSlider>
@@ -193,6 +198,53 @@ TEST_F(CardPicture, APictureKeepsItsProportionsBetweenBarsOfThePanelsColour) {
                 << sample.at.x() << "," << sample.at.y() << " is " << pixel.name().toStdString();
         }
     }
+}
+
+struct SharpenCase {
+    const char* what;
+    QString fileName;
+    int decodes; // of the file, once the window has grown
+};
+
+// A picture decoded to fit the designed area would look blurred enlarged in
+// a much larger window: a picture decoded scaled down is decoded once more
+// for the larger area, one decoded whole is not.
+TEST_F(CardPicture, AGrownPictureAreaDecodesAScaledDownPictureAgain) {
+    QFile jpeg(picture(QStringLiteral("large.jpg")));
+    ASSERT_TRUE(jpeg.open(QIODevice::WriteOnly));
+    jpeg.write(jpegBytes(flatImage(1024, 1024, Qt::darkCyan), JpegKind::baseline));
+    jpeg.close();
+    writeQuarteredBitmap(picture(QStringLiteral("small.bmp")), {60, 10});
+    const SharpenCase cases[] = {
+        {"a large photo decoded scaled down", QStringLiteral("large.jpg"), 2},
+        {"a small bitmap decoded whole", QStringLiteral("small.bmp"), 1},
+    };
+    QMutex decodedLock;
+    QStringList decoded;
+    setPictureDecodeHookForTests([&](const QString& path) {
+        const QMutexLocker locker(&decodedLock);
+        decoded.push_back(QFileInfo(path).fileName());
+    });
+    TForm1& form = openCardsNaming({cases[0].fileName, cases[1].fileName});
+    const QSize designed = form.size();
+    auto* Image1 = control<QLabel>(form, "Image1");
+    for (const SharpenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases)
+            QTest::mouseClick(control<QToolButton>(form, "btnGoNext"), Qt::LeftButton);
+        waitForPictures();
+        form.resize(2000, 1500);
+        QCoreApplication::processEvents();
+        waitForPictures();
+        const QMutexLocker locker(&decodedLock);
+        EXPECT_EQ(decoded.count(c.fileName), c.decodes);
+        EXPECT_GT(Image1->width(), 118 * 2);
+        const QSize shown = Image1->pixmap().deviceIndependentSize().toSize();
+        EXPECT_TRUE(shown.width() == Image1->width() || shown.height() == Image1->height());
+        form.resize(designed);
+        QCoreApplication::processEvents();
+    }
+    setPictureDecodeHookForTests({});
 }
 
 } // namespace

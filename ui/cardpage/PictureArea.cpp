@@ -26,10 +26,9 @@ public:
 
     void show(const QImage& picture, const QString& path) {
         sharper_.cancel();
-        picture_ = picture;
         path_ = path;
-        decodedFor_ = picture.size();
-        fit();
+        // The decode was asked for the area as it is.
+        take(picture, pictureDisplaySize(area_));
     }
 
 protected:
@@ -42,6 +41,16 @@ protected:
     }
 
 private:
+    // A decoder that scales while decoding delivers at least the pixels asked
+    // for in both directions; fewer are the whole picture, which no new
+    // decode makes sharper.
+    void take(const QImage& picture, QSize askedFor) {
+        picture_ = picture;
+        decodedFor_ = askedFor;
+        whole_ = !within(askedFor, picture.size());
+        fit();
+    }
+
     void fit() {
         QImage fitted = picture_.scaled(pictureDisplaySize(area_), Qt::KeepAspectRatio,
                                         Qt::SmoothTransformation);
@@ -54,16 +63,15 @@ private:
     void sharpenIfBlurred() {
         const QSize room = pictureDisplaySize(area_);
         const QSize shown = picture_.size().scaled(room, Qt::KeepAspectRatio);
-        if (path_.isEmpty() || within(shown, picture_.size()) || within(room, decodedFor_))
+        if (path_.isEmpty() || whole_ || within(shown, picture_.size()) ||
+            within(room, decodedFor_))
             return;
         decodedFor_ = room;
         sharper_.request(
             path_, room,
-            [this](const PictureLoad& load) {
-                if (!load.ok() || load.image.isNull())
-                    return;
-                picture_ = load.image;
-                fit();
+            [this, room](const PictureLoad& load) {
+                if (load.ok() && !load.image.isNull())
+                    take(load.image, room);
             },
             [] {});
     }
@@ -73,6 +81,7 @@ private:
     QImage picture_;
     QString path_;
     QSize decodedFor_; // the largest area the file was decoded for
+    bool whole_ = false;
 };
 
 PictureFit& pictureFitOf(QLabel& area) {
