@@ -245,7 +245,10 @@ TEST_F(CardPage, ThePictureButtonStoresTheChosenPathOrNothingWhenCancelled) {
     EXPECT_FALSE(control<QLabel>(form, "Image1")->isVisible());
 }
 
-TEST_F(CardPage, EnlargingTheWindowGrowsOnlyTheMemoTheListAndTheGrids) {
+// The top strip keeps its controls where they stand; the boxes widen and the
+// memo takes the height (the growth of the picture and the columns is
+// GrowingLayout's).
+TEST_F(CardPage, EnlargingTheWindowWidensTheBoxesAndGivesTheMemoTheHeight) {
     TForm1& form = openThreeCards();
     auto* Memo1 = control<QPlainTextEdit>(form, "Memo1");
     auto* editName = control<QLineEdit>(form, "editName");
@@ -256,8 +259,10 @@ TEST_F(CardPage, EnlargingTheWindowGrowsOnlyTheMemoTheListAndTheGrids) {
     const QPoint counter = pnlNodeCnt->pos();
     form.resize(form.size() + QSize(200, 150));
     QCoreApplication::processEvents();
-    EXPECT_EQ(Memo1->size(), memo + QSize(200, 150));
-    EXPECT_EQ(editName->size(), name);
+    EXPECT_EQ(Memo1->height(), memo.height() + 150);
+    EXPECT_GT(Memo1->width(), memo.width());
+    EXPECT_GT(editName->width(), name.width());
+    EXPECT_EQ(editName->height(), name.height());
     EXPECT_EQ(pnlNodeCnt->pos(), counter);
     control<QTabWidget>(form, "pgMain")->setCurrentWidget(control<QWidget>(form, "TabDisply"));
     const QSize list = gridList->size();
