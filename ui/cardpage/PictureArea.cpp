@@ -33,7 +33,8 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize && !picture_.isNull()) {
+        // A hidden picture belongs to no card; the next card brings its own.
+        if (event->type() == QEvent::Resize && !picture_.isNull() && !area_.isHidden()) {
             fit();
             sharpenIfBlurred();
         }
