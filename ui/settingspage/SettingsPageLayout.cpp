@@ -58,8 +58,9 @@ void TForm1::buildSettingsPage() {
     pgSet->addTab(tabSubCategoly, tr("拡張カテゴリ"));
     pgSet->addTab(tabOperation, tr("作業環境"));
 
-    mainTableModel_ = new CategoryTableModel(state_.mainTable, this);
-    expTableModel_ = new CategoryTableModel(state_.expTable, this);
+    using Entries = CategoryTableModel::Entries;
+    mainTableModel_ = new CategoryTableModel(state_.mainTable, Entries::kindsWithCodes, this);
+    expTableModel_ = new CategoryTableModel(state_.expTable, Entries::ownColumns, this);
     gridMainCateg = categoryGrid(tabMainCategoly, mainTableModel_, tr("カテゴリ"));
     gridExpCateg = categoryGrid(tabSubCategoly, expTableModel_, tr("拡張カテゴリ"));
 
