@@ -365,6 +365,10 @@ private:
     void storeBackIfCardPageActive();
     void selectPage(int index);
     void cyclePage(int step);
+    // The settings page: the first visit opens on the main table; leaving it
+    // with table edits not yet applied asks first (false: stay).
+    void enterSettingsPage();
+    bool mayLeaveSettingsPage();
 
     // The card's picture: set from a file chosen, dropped or pasted; taken
     // off the card, or opened on the desktop, from the picture's own menu.
@@ -402,6 +406,7 @@ private:
     int displayEntry_ = 0; // the display selector's chosen entry, -1 after typing
     int currentPage_ = 0;
     bool switchingByProgram_ = false;
+    bool settingsPageEntered_ = false;
     int imageFilterIndex_ = 1;
     QString imageFileName_;
     ResultListModel* resultList_ = nullptr;

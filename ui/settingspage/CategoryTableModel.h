@@ -27,6 +27,11 @@ public:
     // The cells the row commands move for the run chosen.
     CellRun entryRun(const CellRun& run) const;
 
+    // The choice lists are built from the table only when the settings are
+    // applied; until then its edits are not offered anywhere.
+    void markApplied() { applied_ = table_; }
+    bool changedSinceApplied() const { return table_ != applied_; }
+
     // After the table was replaced or resized as a whole.
     void reload();
 
@@ -58,4 +63,5 @@ public:
 private:
     CategoryTable& table_;
     Entries entries_;
+    CategoryTable applied_;
 };

@@ -68,6 +68,4 @@ void TForm1::buildSettingsPage() {
     labelAt(tabOperation, tr("使用者"), 24, 18, editUser);
     for (QWidget* panel : {static_cast<QWidget*>(panel1), tabOperation})
         holdPlacedControls(panel);
-
-    pgSet->setCurrentIndex(1);
 }
