@@ -168,6 +168,8 @@ public:
     void gridMainCategMouseDown(QTableView* grid, Qt::MouseButtons buttons,
                                 Qt::KeyboardModifiers shift, bool doubleClick, int x, int y);
     void showPopDelAndInsert(QTableView* grid, int x, int y);
+    // The menu key and Shift+F10: the popup on the current cell, just below it.
+    void showPopupAtCurrentCell(QTableView* grid);
     void PopupMenu1Popup();
     QTableView* activeCategGrid() const;
     void popLineInsertClick();

@@ -2,6 +2,7 @@
 
 #include "ui/common/ClipboardText.h"
 #include "ui/encoding/Cp932.h"
+#include "ui/grids/GridMenuKeys.h"
 #include "ui/grids/GridRightPresses.h"
 #include "ui/platform/MessageDlgPos.h"
 #include "ui/settingspage/CategoryGridRows.h"
@@ -42,6 +43,7 @@ void TForm1::buildCategoryPopup() {
     for (QTableView* grid : {gridMainCateg, gridExpCateg}) {
         trackHeadingSelection(grid);
         new GridRightPresses(grid, mouseDown);
+        new GridMenuKeys(grid, [this](QTableView* grid) { showPopupAtCurrentCell(grid); });
     }
 }
 
@@ -68,6 +70,19 @@ void TForm1::showPopDelAndInsert(QTableView* grid, int x, int y) {
     popupX = x + clientArea.x();
     popupY = y + clientArea.y();
     PopupMenu1->popup(QPoint(popupX, popupY + popupDrop));
+}
+
+// The delete question then opens where the popup did, below the cell.
+void TForm1::showPopupAtCurrentCell(QTableView* grid) {
+    const QModelIndex current = grid->currentIndex();
+    if (!current.isValid())
+        return;
+    selectGridCell(grid, current.column(), current.row() + 1);
+    grid->scrollTo(current);
+    const QPoint below = grid->viewport()->mapToGlobal(grid->visualRect(current).bottomLeft());
+    popupX = below.x();
+    popupY = below.y() - popupDrop;
+    PopupMenu1->popup(below);
 }
 
 void TForm1::PopupMenu1Popup() {

@@ -2,6 +2,7 @@
 
 #include "ui/common/LayoutHelpers.h"
 #include "ui/grids/GridHeaderView.h"
+#include "ui/grids/TabThroughGrid.h"
 #include "ui/settingspage/CategoryTableModel.h"
 #include "ui/settingspage/GuardedCellDelegate.h"
 
@@ -17,7 +18,7 @@
 namespace {
 
 QTableView* categoryGrid(QWidget* page, CategoryTableModel* model, const QString& name) {
-    auto* grid = new QTableView(page);
+    auto* grid = new TabThroughGrid(page);
     grid->setHorizontalHeader(new GridHeaderView(grid));
     grid->setModel(model);
     grid->setItemDelegate(new GuardedCellDelegate(grid));
@@ -43,8 +44,8 @@ QTableView* categoryGrid(QWidget* page, CategoryTableModel* model, const QString
 void TForm1::buildSettingsPage() {
     QVBoxLayout* pageLayout = tightColumn(TabSetting);
     QFrame* panel1 = addFixedPanel(pageLayout, TabSetting, Bevel::Raised, 41);
-    btnUpdateSetting = placed(new QPushButton(tr("設定を更新する"), panel1), 8, 8, 113, 25);
-    btnUpdateSetting->setFocusPolicy(Qt::ClickFocus);
+    btnUpdateSetting = placed(new QPushButton(tr("設定を更新する(&U)"), panel1), 8, 8, 113, 25);
+    btnUpdateSetting->setAccessibleName(tr("設定を更新する"));
 
     pgSet = new QTabWidget(TabSetting);
     pgSet->setTabPosition(QTabWidget::South);
@@ -68,4 +69,11 @@ void TForm1::buildSettingsPage() {
     labelAt(tabOperation, tr("使用者"), 24, 18, editUser);
     for (QWidget* panel : {static_cast<QWidget*>(panel1), tabOperation})
         holdPlacedControls(panel);
+
+    // Tab goes down the page: the button, the table or box of the tab shown,
+    // then the tabs below them.
+    QWidget::setTabOrder(btnUpdateSetting, gridMainCateg);
+    QWidget::setTabOrder(gridMainCateg, gridExpCateg);
+    QWidget::setTabOrder(gridExpCateg, editUser);
+    QWidget::setTabOrder(editUser, pgSet->tabBar());
 }
