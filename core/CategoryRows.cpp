@@ -1,5 +1,8 @@
 #include "core/CategoryRows.h"
 
+#include "core/IdNumbers.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -57,4 +60,10 @@ void deleteCellRun(CategoryTable& table, const CellRun& run) {
             table.setCell(column, row, table.cell(column, row + 1));
     for (int column = run.left; column <= run.right; ++column)
         table.setCell(column, lastRow, {});
+}
+
+CellRun withKindAndCode(const CellRun& run) {
+    if (run.left > codeColumn || run.right < kindColumn)
+        return run;
+    return {std::min(run.left, kindColumn), run.top, std::max(run.right, codeColumn)};
 }

@@ -37,3 +37,8 @@ void insertCellRun(CategoryTable& table, const CellRun& run);
 // emptying them in the last row. The row count stays. The heading row is left
 // alone: an entry moved into it would no longer be kept with the table.
 void deleteCellRun(CategoryTable& table, const CellRun& run);
+
+// The run a row command of the main table works on: a kind and its
+// identification code are one entry, so a run that takes either takes both;
+// every other column is a list of its own.
+CellRun withKindAndCode(const CellRun& run);

@@ -7,8 +7,6 @@
 
 namespace {
 constexpr std::string_view separator = " - ";
-constexpr int kindColumn = 0;
-constexpr int codeColumn = 1;
 } // namespace
 
 std::string getIDForm(const std::string& code, long long number) {

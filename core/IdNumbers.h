@@ -9,6 +9,9 @@
 // Identification numbers: code + " - " + running number. The code of a kind
 // is column 1 of the main table in the row whose column 0 holds the kind.
 
+inline constexpr int kindColumn = 0;
+inline constexpr int codeColumn = 1;
+
 std::string getIDForm(const std::string& code, long long number);
 
 // The bytes before the first " - "; empty when there is none.

@@ -120,6 +120,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, CellRunCommand,
                                                  lastRowInUse}),
                          [](const auto& info) { return info.param.name; });
 
+TEST(WithKindAndCode, TakesTheKindAndItsCodeTogetherAndLeavesOtherColumnsAlone) {
+    const struct {
+        CellRun run;
+        CellRun taken;
+    } cases[] = {
+        {{0, 3, 0}, {0, 3, 1}},                         // a kind takes its code
+        {{1, 3, 1}, {0, 3, 1}},                         // a code takes its kind
+        {{2, 3, 2}, {2, 3, 2}},                         // a season stands alone
+        {{5, 3, 5}, {5, 3, 5}}, {{1, 3, 3}, {0, 3, 3}}, // a wider run keeps its own columns
+        {{0, 3, 1}, {0, 3, 1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withKindAndCode(c.run), c.taken) << c.run.left << ".." << c.run.right;
+}
+
 TEST(RunText, EndsEveryCellWithATab) {
     const CategoryTable table = tableOf(lastRowEmpty);
     EXPECT_EQ(runText(table, {0, 1, 2}), "a1\tb1\tc1\t");

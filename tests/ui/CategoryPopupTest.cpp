@@ -7,9 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -130,7 +133,9 @@ TEST_F(CategoryPopup, OpensBelowThePointTakenThroughTheWindowsClientAreaAndAsksT
 
     const std::vector<MessageRequest> boxes = takeMessages();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("B\r\n\r\n   このセルを削除していいですか？"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("種別 : B\r\n識別記号 : b\r\n\r\n   この種別と識別"
+                                            "記号を削除していいですか？\r\n   （ほかの列はそのま"
+                                            "まです）"));
     EXPECT_EQ(boxes[0].type, MsgType::confirmation);
     EXPECT_EQ(boxes[0].buttons, MsgButton::yes | MsgButton::no);
     EXPECT_EQ(QPoint(boxes[0].x, boxes[0].y), stored + QPoint(0, 90));
@@ -138,18 +143,153 @@ TEST_F(CategoryPopup, OpensBelowThePointTakenThroughTheWindowsClientAreaAndAsksT
     EXPECT_EQ(clipboardText(), QStringLiteral("前"));
 }
 
-TEST_F(CategoryPopup, DeleteAnsweredYesPutsTheCellOnTheClipboardAndMovesItsColumnUp) {
+// Row commands on tables whose rows 1 and 2 hold: main A a 春 / B b 夏;
+// extended 購入 X / 頂き物 (empty). In the main table a kind and its code are
+// one entry; every other column is a list of its own.
+struct RowCommandCase {
+    const char* name;
+    const char* grid;
+    const char* item;
+    int column;
+    int row;
+    std::vector<std::vector<const char*>> rows; // rows 1 to 3, columns 0 to 2, afterwards
+    const char* clipboard;
+    const char* question; // the delete question; nullptr for none
+    const char* kind;     // typed on a new card, which then shows nextId
+    const char* nextId;
+};
+
+class RowCommand : public CategoryPopup, public testing::WithParamInterface<RowCommandCase> {};
+
+TEST_P(RowCommand, MovesAKindWithItsCodeAndEveryOtherColumnAlone) {
+    const RowCommandCase& c = GetParam();
     openActive();
-    showGrid("gridMainCateg");
-    setTableCell("gridMainCateg", 0, 3, QStringLiteral("シャツ"));
-    choose(0, 2, "popLineDelete");
-    EXPECT_EQ(clipboardText(), QStringLiteral("B\t"));
-    const auto kinds = column(0);
-    EXPECT_EQ(kinds[1], "A");
-    EXPECT_EQ(kinds[2], sj("シャツ"));
-    EXPECT_EQ(kinds[3], "");
-    EXPECT_EQ(tableCell("gridMainCateg", 1, 2), "b") << "other columns stay";
+    setTableCell("gridMainCateg", 2, 1, QStringLiteral("春"));
+    setTableCell("gridMainCateg", 2, 2, QStringLiteral("夏"));
+    setTableCell("gridExpCateg", 0, 1, QStringLiteral("購入"));
+    setTableCell("gridExpCateg", 1, 1, QStringLiteral("X"));
+    setTableCell("gridExpCateg", 0, 2, QStringLiteral("頂き物"));
+    showGrid(c.grid);
+    answerNext({mrYes});
+    auto* view = control<QTableView>(form(), c.grid);
+    const QPoint at = view->visualRect(cellIndex(c.grid, c.column, c.row)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->viewport()->mapToGlobal(at),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    ASSERT_TRUE(popup()->isVisible());
+    control<QAction>(form(), c.item)->trigger();
+    popup()->hide();
+
+    const std::vector<MessageRequest> boxes = takeMessages();
+    ASSERT_EQ(boxes.size(), c.question ? 1u : 0u);
+    if (c.question) {
+        EXPECT_EQ(boxes[0].text, QString::fromUtf8(c.question));
+    }
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 0; column <= 2; ++column)
+            EXPECT_EQ(tableCell(c.grid, column, row), sj(c.rows[row - 1][column]))
+                << "cell " << column << ", " << row;
+    EXPECT_EQ(clipboardText(), QString::fromUtf8(c.clipboard));
+
+    answerNext({mrNo});
+    control<QTabWidget>(form(), "pgMain")->setCurrentWidget(control<QWidget>(form(), "TabInput"));
+    QTest::mouseClick(control<QPushButton>(form(), "btnAddNew"), Qt::LeftButton);
+    auto* cmbKind = control<QComboBox>(form(), "cmbKind");
+    cmbKind->lineEdit()->clear();
+    QTest::keyClicks(cmbKind->lineEdit(), QString::fromUtf8(c.kind));
+    EXPECT_EQ(control<QLineEdit>(form(), "editID")->text(), QString::fromUtf8(c.nextId));
 }
+
+const char* const kindQuestion = "種別 : A\r\n識別記号 : a\r\n\r\n"
+                                 "   この種別と識別記号を削除していいですか？\r\n"
+                                 "   （ほかの列はそのままです）";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowCommand,
+    testing::Values(
+        RowCommandCase{"InsertOnAKindMovesItsCode",
+                       "gridMainCateg",
+                       "popLineInsert",
+                       0,
+                       1,
+                       {{"", "", "春"}, {"A", "a", "夏"}, {"B", "b", ""}},
+                       "",
+                       nullptr,
+                       "B",
+                       "b - 2"},
+        RowCommandCase{"InsertOnACodeMovesItsKind",
+                       "gridMainCateg",
+                       "popLineInsert",
+                       1,
+                       1,
+                       {{"", "", "春"}, {"A", "a", "夏"}, {"B", "b", ""}},
+                       "",
+                       nullptr,
+                       "B",
+                       "b - 2"},
+        RowCommandCase{"InsertOnASeasonMovesOnlyTheSeasons",
+                       "gridMainCateg",
+                       "popLineInsert",
+                       2,
+                       1,
+                       {{"A", "a", ""}, {"B", "b", "春"}, {"", "", "夏"}},
+                       "",
+                       nullptr,
+                       "B",
+                       "b - 2"},
+        RowCommandCase{"DeleteOnAKindTakesItsCode",
+                       "gridMainCateg",
+                       "popLineDelete",
+                       0,
+                       1,
+                       {{"B", "b", "春"}, {"", "", "夏"}, {"", "", ""}},
+                       "A\ta\t",
+                       kindQuestion,
+                       "B",
+                       "b - 2"},
+        RowCommandCase{"DeleteOnACodeTakesItsKind",
+                       "gridMainCateg",
+                       "popLineDelete",
+                       1,
+                       1,
+                       {{"B", "b", "春"}, {"", "", "夏"}, {"", "", ""}},
+                       "A\ta\t",
+                       kindQuestion,
+                       "B",
+                       "b - 2"},
+        RowCommandCase{"DeleteOnASeasonTakesOnlyThatSeason",
+                       "gridMainCateg",
+                       "popLineDelete",
+                       2,
+                       1,
+                       {{"A", "a", "夏"}, {"B", "b", ""}, {"", "", ""}},
+                       "春\t",
+                       "季節 : 春\r\n\r\n   この値を「季節」の列から削除していいですか？\r\n"
+                       "   （ほかの列はそのままです）",
+                       "B",
+                       "b - 2"},
+        RowCommandCase{"InsertInTheExtendedTableMovesOneColumn",
+                       "gridExpCateg",
+                       "popLineInsert",
+                       0,
+                       1,
+                       {{"", "X", ""}, {"購入", "", ""}, {"頂き物", "", ""}},
+                       "",
+                       nullptr,
+                       "B",
+                       "b - 2"},
+        RowCommandCase{"DeleteInTheExtendedTableTakesOneValue",
+                       "gridExpCateg",
+                       "popLineDelete",
+                       0,
+                       1,
+                       {{"頂き物", "X", ""}, {"", "", ""}, {"", "", ""}},
+                       "購入\t",
+                       "入手方法 : 購入\r\n\r\n   この値を「入手方法」の列から削除していいです"
+                       "か？\r\n   （ほかの列はそのままです）",
+                       "B",
+                       "b - 2"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(CategoryPopup, DeleteOnTheLastRowEmptiesItWithoutMovingAnything) {
     openActive();
@@ -161,7 +301,7 @@ TEST_F(CategoryPopup, DeleteOnTheLastRowEmptiesItWithoutMovingAnything) {
     EXPECT_EQ(tableCell("gridMainCateg", 0, lastRow), "");
     EXPECT_EQ(form().catalogue().mainTable.rowCount(), lastRow + 1);
     EXPECT_EQ(tableCell("gridMainCateg", 0, 1), "A");
-    EXPECT_EQ(clipboardText(), QStringLiteral("末\t"));
+    EXPECT_EQ(clipboardText(), QStringLiteral("末\t\t")) << "the kind with its empty code";
 }
 
 TEST_F(CategoryPopup, InsertPushesTheClickedColumnDownAndGrowsOnlyWhenTheLastRowHoldsText) {
@@ -173,7 +313,7 @@ TEST_F(CategoryPopup, InsertPushesTheClickedColumnDownAndGrowsOnlyWhenTheLastRow
     EXPECT_EQ(column(0)[1], "");
     EXPECT_EQ(column(0)[2], "A");
     EXPECT_EQ(column(0)[3], "B");
-    EXPECT_EQ(tableCell("gridMainCateg", 1, 1), "a") << "other columns stay";
+    EXPECT_EQ(tableCell("gridMainCateg", 1, 2), "a") << "the code goes with its kind";
 
     grid()->scrollToBottom();
     setTableCell("gridMainCateg", 5, rows - 1, QStringLiteral("末"));

@@ -7,6 +7,7 @@
 namespace {
 constexpr int cardPage = 0;
 constexpr int searchPage = 1;
+constexpr int settingsPage = 2;
 } // namespace
 
 void TForm1::connectPageSwitching() {
@@ -14,6 +15,10 @@ void TForm1::connectPageSwitching() {
         if (switchingByProgram_)
             return;
         commitCellEdits();
+        if (currentPage_ == settingsPage && !mayLeaveSettingsPage()) {
+            selectPage(settingsPage);
+            return;
+        }
         pgMainChanging(currentPage_);
         currentPage_ = page;
         pgMainChange();
@@ -58,5 +63,7 @@ void TForm1::pgMainChange() {
         dispMain(index);
     } else if (pgMain->currentIndex() == searchPage) {
         dispListGrid();
+    } else if (pgMain->currentIndex() == settingsPage) {
+        enterSettingsPage();
     }
 }

@@ -186,6 +186,8 @@ void TForm1::showEvent(QShowEvent* event) {
     // whatever control the platform would pick first.
     if (currentPage_ == cardPage)
         btnReadImage->setFocus(Qt::OtherFocusReason);
+    else if (currentPage_ == settingsPage)
+        enterSettingsPage();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

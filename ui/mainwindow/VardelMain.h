@@ -168,6 +168,8 @@ public:
     void gridMainCategMouseDown(QTableView* grid, Qt::MouseButtons buttons,
                                 Qt::KeyboardModifiers shift, bool doubleClick, int x, int y);
     void showPopDelAndInsert(QTableView* grid, int x, int y);
+    // The menu key and Shift+F10: the popup on the current cell, just below it.
+    void showPopupAtCurrentCell(QTableView* grid);
     void PopupMenu1Popup();
     QTableView* activeCategGrid() const;
     void popLineInsertClick();
@@ -365,6 +367,10 @@ private:
     void storeBackIfCardPageActive();
     void selectPage(int index);
     void cyclePage(int step);
+    // The settings page: the first visit opens on the main table; leaving it
+    // with table edits not yet applied asks first (false: stay).
+    void enterSettingsPage();
+    bool mayLeaveSettingsPage();
 
     // The card's picture: set from a file chosen, dropped or pasted; taken
     // off the card, or opened on the desktop, from the picture's own menu.
@@ -402,6 +408,7 @@ private:
     int displayEntry_ = 0; // the display selector's chosen entry, -1 after typing
     int currentPage_ = 0;
     bool switchingByProgram_ = false;
+    bool settingsPageEntered_ = false;
     int imageFilterIndex_ = 1;
     QString imageFileName_;
     ResultListModel* resultList_ = nullptr;

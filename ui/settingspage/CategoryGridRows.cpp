@@ -110,13 +110,20 @@ void textToRow(QTableView* grid, const std::string& text) {
         [&](CategoryTable& table) { writePieces(table, run->left, run->top, pieces); });
 }
 
+std::optional<CellRun> entryRun(const QTableView* grid) {
+    const std::optional<CellRun> run = selectedRun(grid);
+    if (!run)
+        return std::nullopt;
+    return modelOf(grid).entryRun(*run);
+}
+
 void insertGridRow(QTableView* grid) {
-    if (const std::optional<CellRun> run = selectedRun(grid))
+    if (const std::optional<CellRun> run = entryRun(grid))
         modelOf(grid).editCells([&](CategoryTable& table) { insertCellRun(table, *run); });
 }
 
 void deleteGridRow(QTableView* grid) {
-    if (const std::optional<CellRun> run = selectedRun(grid))
+    if (const std::optional<CellRun> run = entryRun(grid))
         modelOf(grid).editCells([&](CategoryTable& table) { deleteCellRun(table, *run); });
 }
 

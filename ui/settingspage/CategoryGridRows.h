@@ -34,6 +34,10 @@ std::string rowToText(const QTableView* grid);
 // piece too long for a table cell refuses the whole text.
 void textToRow(QTableView* grid, const std::string& text);
 
+// The cells insert and delete move for the selection: the selection's run,
+// widened in the main table to keep a kind with its code.
+std::optional<CellRun> entryRun(const QTableView* grid);
+
 void insertGridRow(QTableView* grid);
 void deleteGridRow(QTableView* grid);
 

@@ -2,6 +2,7 @@
 
 #include "ui/common/ClipboardText.h"
 #include "ui/encoding/Cp932.h"
+#include "ui/grids/GridMenuKeys.h"
 #include "ui/grids/GridRightPresses.h"
 #include "ui/platform/MessageDlgPos.h"
 #include "ui/settingspage/CategoryGridRows.h"
@@ -42,6 +43,7 @@ void TForm1::buildCategoryPopup() {
     for (QTableView* grid : {gridMainCateg, gridExpCateg}) {
         trackHeadingSelection(grid);
         new GridRightPresses(grid, mouseDown);
+        new GridMenuKeys(grid, [this](QTableView* grid) { showPopupAtCurrentCell(grid); });
     }
 }
 
@@ -70,6 +72,19 @@ void TForm1::showPopDelAndInsert(QTableView* grid, int x, int y) {
     PopupMenu1->popup(QPoint(popupX, popupY + popupDrop));
 }
 
+// The delete question then opens where the popup did, below the cell.
+void TForm1::showPopupAtCurrentCell(QTableView* grid) {
+    const QModelIndex current = grid->currentIndex();
+    if (!current.isValid())
+        return;
+    selectGridCell(grid, current.column(), current.row() + 1);
+    grid->scrollTo(current);
+    const QPoint below = grid->viewport()->mapToGlobal(grid->visualRect(current).bottomLeft());
+    popupX = below.x();
+    popupY = below.y() - popupDrop;
+    PopupMenu1->popup(below);
+}
+
 void TForm1::PopupMenu1Popup() {
     popLinePaste->setEnabled(clipboardHoldsText());
 }
@@ -89,20 +104,31 @@ void TForm1::popLineInsertClick() {
 }
 
 // Only Yes deletes. A heading is not a row of the table, so nothing is asked
-// there.
+// there. The question names what goes: in the main table a kind with its
+// code, elsewhere the one value of its column; the other columns stay.
 void TForm1::popLineDeleteClick() {
     QTableView* grid = activeCategGrid();
     if (!grid)
         return;
-    const std::optional<CellRun> run = selectedRun(grid);
+    const std::optional<CellRun> run = entryRun(grid);
     if (!run || run->top == 0)
         return;
     const auto& table = qobject_cast<CategoryTableModel*>(grid->model())->table();
-    const QString question = fromCp932(table.cell(run->left, run->top)) +
-                             QStringLiteral("\r\n\r\n   このセルを削除していいですか？");
+    const auto heading = [&](int column) { return fromCp932(table.cell(column, 0)); };
+    const QString crlf = QStringLiteral("\r\n");
+    QString question;
+    for (int column = run->left; column <= run->right; ++column)
+        question += heading(column) + QStringLiteral(" : ") +
+                    fromCp932(table.cell(column, run->top)) + crlf;
+    question += crlf +
+                (run->left == run->right
+                     ? tr("   この値を「%1」の列から削除していいですか？").arg(heading(run->left))
+                     : tr("   この%1と%2を削除していいですか？")
+                           .arg(heading(run->left), heading(run->right))) +
+                crlf + tr("   （ほかの列はそのままです）");
     if (confirmBox(question, MsgButton::yes | MsgButton::no, popupX, popupY + popupDrop) != mrYes)
         return;
-    putOnClipboard(rowToText(grid));
+    putOnClipboard(runText(table, *run));
     deleteGridRow(grid);
 }
 

@@ -2,8 +2,12 @@
 
 #include "ui/encoding/Cp932.h"
 
-CategoryTableModel::CategoryTableModel(CategoryTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table) {}
+CategoryTableModel::CategoryTableModel(CategoryTable& table, Entries entries, QObject* parent)
+    : QAbstractTableModel(parent), table_(table), entries_(entries), applied_(table) {}
+
+CellRun CategoryTableModel::entryRun(const CellRun& run) const {
+    return entries_ == Entries::kindsWithCodes ? withKindAndCode(run) : run;
+}
 
 void CategoryTableModel::reload() {
     beginResetModel();

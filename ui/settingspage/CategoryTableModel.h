@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CategoryRows.h"
 #include "core/CategoryTable.h"
 
 #include <QAbstractTableModel>
@@ -13,9 +14,23 @@ class CategoryTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    CategoryTableModel(CategoryTable& table, QObject* parent = nullptr);
+    // What one entry of the table is: in the main table a kind and its
+    // identification code stand in one row; elsewhere every column is a list
+    // of its own.
+    enum class Entries { ownColumns, kindsWithCodes };
+
+    explicit CategoryTableModel(CategoryTable& table, Entries entries = Entries::ownColumns,
+                                QObject* parent = nullptr);
 
     CategoryTable& table() { return table_; }
+
+    // The cells the row commands move for the run chosen.
+    CellRun entryRun(const CellRun& run) const;
+
+    // The choice lists are built from the table only when the settings are
+    // applied; until then its edits are not offered anywhere.
+    void markApplied() { applied_ = table_; }
+    bool changedSinceApplied() const { return table_ != applied_; }
 
     // After the table was replaced or resized as a whole.
     void reload();
@@ -47,4 +62,6 @@ public:
 
 private:
     CategoryTable& table_;
+    Entries entries_;
+    CategoryTable applied_;
 };

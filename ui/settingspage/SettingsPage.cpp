@@ -4,11 +4,16 @@
 #include "ui/encoding/Cp932.h"
 #include "ui/mainwindow/ProgramTitle.h"
 #include "ui/platform/BoxBytes.h"
+#include "ui/platform/MessageRequest.h"
+#include "ui/platform/MsgTool.h"
 #include "ui/settingspage/CategoryTableModel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
+
+#include <utility>
 
 namespace {
 const QString captionPrefix = QString::fromUtf8(programTitle) + QStringLiteral("  使用者 : ");
@@ -19,6 +24,8 @@ void TForm1::initialVardel() {
     writeHeadings(state_.expTable, headings::extendedTable);
     mainTableModel_->reload();
     expTableModel_->reload();
+    mainTableModel_->markApplied();
+    expTableModel_->markApplied();
     gridList->setColumnWidth(0, headings::resultListNumberWidth);
     for (int column = 1; column <= resultListFieldCount; ++column)
         gridList->setColumnWidth(column, headings::resultListFieldWidth);
@@ -62,12 +69,48 @@ void TForm1::putSettingToCombo() {
     cmbDisplay->insertItem(1, QString());
     cmbDisplay->setCurrentIndex(-1);
     cmbDisplay->setEditText(shown);
+    mainTableModel_->markApplied();
+    expTableModel_->markApplied();
 }
 
 void TForm1::btnUpdateSettingClick() {
     commitCellEdits();
     putSettingToCombo();
     setCaptionFromUser();
+}
+
+// A new user starts by filling the main table: the page's first visit opens
+// there, on its first cell. Later visits find the page as it was left.
+void TForm1::enterSettingsPage() {
+    if (std::exchange(settingsPageEntered_, true))
+        return;
+    pgSet->setCurrentWidget(gridMainCateg->parentWidget());
+    if (!gridMainCateg->currentIndex().isValid())
+        gridMainCateg->setCurrentIndex(gridMainCateg->model()->index(0, 0));
+    gridMainCateg->setFocus(Qt::OtherFocusReason);
+}
+
+// The choice lists take the tables' edits only when the settings are
+// applied; leaving the page with edits not yet applied says so and lets the
+// user apply them, leave them for later or stay.
+bool TForm1::mayLeaveSettingsPage() {
+    if (!mainTableModel_->changedSinceApplied() && !expTableModel_->changedSinceApplied())
+        return true;
+    const QString question =
+        tr("カテゴリ表の変更は、まだ選択肢に反映されていません。反映しますか？") +
+        QStringLiteral("\r\n\r\n") + tr("「はい」：反映してから移ります。") +
+        QStringLiteral("\r\n") +
+        tr("「いいえ」：反映せずに移ります（あとで「設定を更新する」で反映できます）。") +
+        QStringLiteral("\r\n") + tr("「キャンセル」：設定のページに残ります。");
+    switch (msgYesNoCancel(question)) {
+    case mrYes:
+        btnUpdateSettingClick();
+        return true;
+    case mrNo:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // A cell still being edited holds text its table has not taken yet; the

@@ -3,6 +3,7 @@
 #include "ui/common/LayoutHelpers.h"
 #include "ui/grids/GridHeaderView.h"
 #include "ui/grids/GrowingColumns.h"
+#include "ui/grids/TabThroughGrid.h"
 #include "ui/settingspage/CategoryTableModel.h"
 #include "ui/settingspage/GuardedCellDelegate.h"
 
@@ -20,7 +21,7 @@ namespace {
 constexpr int designedColumnWidth = 98;
 
 QTableView* categoryGrid(QWidget* page, CategoryTableModel* model, const QString& name) {
-    auto* grid = new QTableView(page);
+    auto* grid = new TabThroughGrid(page);
     grid->setHorizontalHeader(new GridHeaderView(grid));
     grid->setModel(model);
     grid->setItemDelegate(new GuardedCellDelegate(grid));
@@ -48,8 +49,8 @@ QTableView* categoryGrid(QWidget* page, CategoryTableModel* model, const QString
 void TForm1::buildSettingsPage() {
     QVBoxLayout* pageLayout = tightColumn(TabSetting);
     QFrame* panel1 = addFixedPanel(pageLayout, TabSetting, Bevel::Raised, 41);
-    btnUpdateSetting = placed(new QPushButton(tr("設定を更新する"), panel1), 8, 8, 113, 25);
-    btnUpdateSetting->setFocusPolicy(Qt::ClickFocus);
+    btnUpdateSetting = placed(new QPushButton(tr("設定を更新する(&U)"), panel1), 8, 8, 113, 25);
+    btnUpdateSetting->setAccessibleName(tr("設定を更新する"));
 
     pgSet = new QTabWidget(TabSetting);
     pgSet->setTabPosition(QTabWidget::South);
@@ -63,8 +64,9 @@ void TForm1::buildSettingsPage() {
     pgSet->addTab(tabSubCategoly, tr("拡張カテゴリ"));
     pgSet->addTab(tabOperation, tr("作業環境"));
 
-    mainTableModel_ = new CategoryTableModel(state_.mainTable, this);
-    expTableModel_ = new CategoryTableModel(state_.expTable, this);
+    using Entries = CategoryTableModel::Entries;
+    mainTableModel_ = new CategoryTableModel(state_.mainTable, Entries::kindsWithCodes, this);
+    expTableModel_ = new CategoryTableModel(state_.expTable, Entries::ownColumns, this);
     gridMainCateg = categoryGrid(tabMainCategoly, mainTableModel_, tr("カテゴリ"));
     gridExpCateg = categoryGrid(tabSubCategoly, expTableModel_, tr("拡張カテゴリ"));
 
@@ -73,5 +75,10 @@ void TForm1::buildSettingsPage() {
     for (QWidget* panel : {static_cast<QWidget*>(panel1), tabOperation})
         holdPlacedControls(panel);
 
-    pgSet->setCurrentIndex(1);
+    // Tab goes down the page: the button, the table or box of the tab shown,
+    // then the tabs below them.
+    QWidget::setTabOrder(btnUpdateSetting, gridMainCateg);
+    QWidget::setTabOrder(gridMainCateg, gridExpCateg);
+    QWidget::setTabOrder(gridExpCateg, editUser);
+    QWidget::setTabOrder(editUser, pgSet->tabBar());
 }
