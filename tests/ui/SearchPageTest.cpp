@@ -24,10 +24,8 @@ TEST_F(SearchPage, EnteringThePageListsTheViewWithPositionsAndCount) {
 TEST_F(SearchPage, PickUpKeepsWhatMeetsEveryConditionAndSelectsTheEmptyDisplayEntry) {
     TForm1& form = openTenCards();
     auto* cmbCond0 = control<QComboBox>(form, "cmbCond0");
-    auto* cmbCond8 = control<QComboBox>(form, "cmbCond8");
     cmbCond0->setEditText("A");
     control<QComboBox>(form, "cmbCond1")->setEditText("S");
-    cmbCond8->setEditText("ignored colour");
     QTest::mouseClick(control<QPushButton>(form, "btnPickUp"), Qt::LeftButton);
     EXPECT_EQ(form.catalogue().dispList.count(), 2);
     EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("2"));
@@ -39,7 +37,6 @@ TEST_F(SearchPage, PickUpKeepsWhatMeetsEveryConditionAndSelectsTheEmptyDisplayEn
     QTest::mouseClick(control<QPushButton>(form, "btnDispAll"), Qt::LeftButton);
     EXPECT_EQ(form.catalogue().dispList.count(), 10);
     EXPECT_EQ(cmbCond0->currentText(), QString());
-    EXPECT_EQ(cmbCond8->currentText(), QStringLiteral("ignored colour"));
 }
 
 TEST_F(SearchPage, APickUpThatNobodyMeetsSaysSoAndKeepsTheListAsItWas) {

@@ -36,7 +36,8 @@ void TForm1::showResultList() {
 }
 
 std::array<QComboBox*, selectorCount> TForm1::conditionBoxesBySelector() const {
-    return {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4, cmbCond5, cmbCond6, cmbCond7};
+    return {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4,
+            cmbCond5, cmbCond6, cmbCond7, cmbCond8};
 }
 
 void TForm1::btnDispAllClick() {
