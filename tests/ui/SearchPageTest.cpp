@@ -39,7 +39,7 @@ TEST_F(SearchPage, PickUpKeepsWhatMeetsEveryConditionAndSelectsTheEmptyDisplayEn
     EXPECT_EQ(cmbCond0->currentText(), QString());
 }
 
-TEST_F(SearchPage, APickUpThatNobodyMeetsSaysSoAndKeepsTheListAsItWas) {
+TEST_F(SearchPage, APickUpThatNobodyMeetsSaysSoAndListsNoRow) {
     TForm1& form = openTenCards();
     takeMessages();
     control<QComboBox>(form, "cmbCond0")->setEditText("a");
@@ -48,8 +48,13 @@ TEST_F(SearchPage, APickUpThatNobodyMeetsSaysSoAndKeepsTheListAsItWas) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("対応するデータが存在しません\r\n"));
     EXPECT_TRUE(form.catalogue().dispList.empty());
+    EXPECT_EQ(control<QTableView>(form, "gridList")->model()->rowCount(), 0);
+    EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("0"));
+
+    QTest::mouseClick(control<QPushButton>(form, "btnDispAll"), Qt::LeftButton);
     EXPECT_EQ(control<QTableView>(form, "gridList")->model()->rowCount(), 10);
     EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("10"));
+    EXPECT_EQ(cell(9, 1), QStringLiteral("n10"));
 }
 
 TEST_F(SearchPage, ASelectedRowBeyondAShorterListMovesToItsLastRow) {
@@ -82,9 +87,10 @@ TEST_F(SearchPage, AnEmptyCatalogueShowsTheNoDataMessageOnEveryVisit) {
     for (int visit = 0; visit < 2; ++visit) {
         pgMain->setCurrentWidget(control<QWidget>(form, "TabDisply"));
         EXPECT_EQ(takeMessages().size(), 1u);
+        EXPECT_EQ(control<QTableView>(form, "gridList")->model()->rowCount(), 0);
+        EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("0"));
         pgMain->setCurrentWidget(control<QWidget>(form, "TabSetting"));
     }
-    EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("pnlSearchCount"));
 }
 
 } // namespace

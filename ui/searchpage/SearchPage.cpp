@@ -12,13 +12,12 @@
 #include <QTableView>
 #include <QTimer>
 
+// An empty view empties the list too: rows left from an earlier view would
+// name cards that are no longer on view.
 void TForm1::dispListGrid() {
-    const int n = state_.dispList.count();
-    if (n == 0) {
-        msgNoData();
-        return;
-    }
     showResultList();
+    if (state_.dispList.empty())
+        msgNoData();
 }
 
 void TForm1::showResultList() {
