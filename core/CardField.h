@@ -19,6 +19,7 @@ inline constexpr int brand = 4;
 inline constexpr int status = 5;
 inline constexpr int cteg1 = 6;
 inline constexpr int cteg2 = 7;
+inline constexpr int colour = 8;
 } // namespace selector
 
 // The category table whose column offers a field's choices.
@@ -29,8 +30,11 @@ struct CardField {
     CardMember member;
     int filePosition;         // 1 to 23 within a card block of the catalogue file
     std::string_view heading; // Shift-JIS; the field's name, its box's label on the card page
-    bool isLongText = false;  // kept in the long text record (the memo)
-    bool copied = false;      // a copy of the card takes it
+    // Shift-JIS; the name earlier versions gave the field in their CSV
+    // exports, still read back; empty when it never changed.
+    std::string_view formerHeading = {};
+    bool isLongText = false; // kept in the long text record (the memo)
+    bool copied = false;     // a copy of the card takes it
     ChoiceTable choiceTable = ChoiceTable::none;
     int choiceColumn = -1;
     int selector = selector::none;

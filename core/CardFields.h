@@ -117,11 +117,21 @@ inline constexpr std::array<CardField, 23> cardFields = {{
      .filePosition = 14,
      .heading = "\x93\xfc\x8e\xe8\x8e\x9e\x8a\xfa", // 入手時期
      .copied = true},
-    // The picture is shown, not edited, and the reserved texts are only kept.
+    // The picture is shown, not edited.
     {.member = &TCard::ImageFile,
      .filePosition = 17,
      .heading = "\x89\xe6\x91\x9c\x83\x74\x83\x40\x83\x43\x83\x8b"}, // 画像ファイル
-    {.member = &TCard::Extra1, .filePosition = 18, .heading = "\x97\x5c\x94\xf5\x82\x50"}, // 予備１
+    // The colour lives in the first reserved text, which earlier versions
+    // read and wrote back untouched: their files keep it and ours read theirs.
+    {.member = &TCard::Extra1,
+     .filePosition = 18,
+     .heading = "\x90\x46\x81\x41\x95\xbf",       // 色、柄
+     .formerHeading = "\x97\x5c\x94\xf5\x82\x50", // 予備１
+     .copied = true,
+     .choiceTable = ChoiceTable::main,
+     .choiceColumn = 5,
+     .selector = selector::colour},
+    // The other reserved texts are only kept.
     {.member = &TCard::Extra2, .filePosition = 20, .heading = "\x97\x5c\x94\xf5\x82\x51"}, // 予備２
     {.member = &TCard::Extra3, .filePosition = 21, .heading = "\x97\x5c\x94\xf5\x82\x52"}, // 予備３
     {.member = &TCard::Extra4, .filePosition = 22, .heading = "\x97\x5c\x94\xf5\x82\x53"}, // 予備４

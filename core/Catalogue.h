@@ -36,8 +36,9 @@ public:
     int addNewCard();
 
     // A copy of the card at sourceIndex of the view (without its serial
-    // number, identification number, picture and reserved texts) at the end
-    // of both lists; returns its index in the view.
+    // number, identification number, picture and the reserved texts the
+    // colour leaves unused) at the end of both lists; returns its index in
+    // the view.
     int copyCardOnView(int sourceIndex);
 
     // The cards at the end of the catalogue, numbered with fresh serial

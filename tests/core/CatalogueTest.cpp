@@ -103,7 +103,7 @@ TEST(CardListSharing, ACopyChangesApartFromItsOriginal) {
     EXPECT_TRUE(original.empty());
 }
 
-TEST_F(CatalogueTest, CopyTakesTheTextsButNotNumbersPictureOrReservedTexts) {
+TEST_F(CatalogueTest, CopyTakesTheTextsAndColourButNotNumbersPictureOrOtherReservedTexts) {
     const CardRef& source = catalogue.dispList.item(1);
     int field = 0;
     for (auto member : cardFieldsByIndex)
@@ -114,7 +114,7 @@ TEST_F(CatalogueTest, CopyTakesTheTextsButNotNumbersPictureOrReservedTexts) {
     for (int i = 0; i < cardFieldCount; ++i) {
         const auto member = cardFieldsByIndex[static_cast<std::size_t>(i)];
         const bool kept = member == &TCard::Number || member == &TCard::ID ||
-                          member == &TCard::ImageFile || i >= 18;
+                          member == &TCard::ImageFile || i >= 19;
         if (member == &TCard::Number)
             EXPECT_EQ(copy->Number, "4");
         else if (kept)

@@ -4,15 +4,16 @@
 
 namespace {
 
-TEST(GetSortText, NamesEightFieldsAndReadsEmptyOtherwise) {
+TEST(GetSortText, NamesNineFieldsAndReadsEmptyOtherwise) {
     TCard card;
     card.Kind = "k", card.Season = "s", card.Rank = "r", card.Storage = "p";
     card.Brand = "b", card.Status = "t", card.Cteg1 = "1", card.Cteg2 = "2";
-    card.Name = "n";
-    const char* expected[] = {"k", "s", "r", "p", "b", "t", "1", "2"};
-    for (int sel = 0; sel < 8; ++sel)
+    card.Extra1 = "c", card.Extra2 = "x", card.Name = "n";
+    const char* expected[] = {"k", "s", "r", "p", "b", "t", "1", "2", "c"};
+    ASSERT_EQ(selectorCount, 9);
+    for (int sel = 0; sel < selectorCount; ++sel)
         EXPECT_EQ(getSortText(card, sel), expected[sel]) << sel;
-    EXPECT_EQ(getSortText(card, 8), "");
+    EXPECT_EQ(getSortText(card, 9), "");
     EXPECT_EQ(getSortText(card, -1), "");
 }
 

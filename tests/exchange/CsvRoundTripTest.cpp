@@ -87,7 +87,7 @@ TEST(CardsAsCsv, UtfEightOpensWithTheMarkAndTheHeadingsInJapanese) {
     EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBF品名,通し番号,識別番号,種別,季節,保管場所,"
                                 "ステータス,入手方法,ブランド,素材,ランク,価格,"
                                 "クリーニング代,分類１,分類２,メモ,入手時期,画像ファイル,"
-                                "予備１,予備２,予備３,予備４,予備５\r\n"));
+                                "色、柄,予備２,予備３,予備４,予備５\r\n"));
     EXPECT_FALSE(csvOf(sample.cardList, CsvEncoding::utf8, false).starts_with("\xEF\xBB\xBF"));
     EXPECT_TRUE(csvOf(sample.cardList, CsvEncoding::shiftJis)
                     .starts_with("\x95\x69\x96\xbc,\x92\xca\x82\xb5\x94\xd4\x8d\x86,"));

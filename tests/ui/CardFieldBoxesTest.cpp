@@ -37,6 +37,7 @@ const struct {
     {&TCard::Cteg2, "cmbCteg2"},
     {&TCard::Memo, "Memo1"},
     {&TCard::ObtainDate, "editObtainDate"},
+    {&TCard::Extra1, "cmbColor"},
 };
 
 QString shownText(const QWidget* box) {

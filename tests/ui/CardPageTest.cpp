@@ -152,7 +152,9 @@ TEST_F(CardPage, TheDisplaySelectorPutsAKindOnViewAndShowAllBringsEveryCardBack)
     cmbDisplay->lineEdit()->selectAll();
     QTest::keyClicks(cmbDisplay->lineEdit(), "Z");
     EXPECT_TRUE(form.catalogue().dispList.empty());
-    EXPECT_EQ(editName->text(), QStringLiteral("カード2"));
+    EXPECT_EQ(editName->text(), QString()) << "no card outside the view is shown";
+    EXPECT_FALSE(editName->isEnabled());
+    EXPECT_TRUE(takeMessages().empty());
 
     chooseEntry(cmbDisplay, 0);
     EXPECT_EQ(form.catalogue().dispList.count(), 3);

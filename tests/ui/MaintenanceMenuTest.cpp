@@ -33,8 +33,9 @@ TEST_F(MaintenanceMenu, RenumberingIsOfferedOnlyWhileTheViewHoldsEveryCard) {
     for (const Step& step : steps) {
         step.act();
         EXPECT_EQ(renumberOffered(), step.offered) << step.what;
-        for (const char* always : {"RefreshID", "submenuSortKind", "submenuSortSeason",
-                                   "submenuRank", "submenuSortPlace", "submenuSortBrand"})
+        for (const char* always :
+             {"RefreshID", "submenuSortKind", "submenuSortSeason", "submenuRank",
+              "submenuSortPlace", "submenuSortBrand", "submenuSortColor"})
             EXPECT_TRUE(control<QAction>(*window_, always)->isEnabled()) << step.what << always;
     }
 }
@@ -131,6 +132,7 @@ TEST_F(MaintenanceMenu, EachReorderItemFollowsItsOwnTableColumn) {
         {"submenuRank", false, 3, &TCard::Rank},
         {"submenuSortPlace", false, 4, &TCard::Storage},
         {"submenuSortBrand", true, 1, &TCard::Brand},
+        {"submenuSortColor", false, 5, &TCard::Extra1},
     };
     for (const Case& c : cases) {
         Catalogue catalogue = threeCards();

@@ -195,7 +195,7 @@ TEST_F(ResultList, TheListModelKeepsTheRulesOfAModelThroughEveryKindOfRebuild) {
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(modelWarnings.isEmpty()) << modelWarnings.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(gridList->model()->rowCount(), 10);
+    EXPECT_EQ(gridList->model()->rowCount(), 0);
 }
 
 } // namespace

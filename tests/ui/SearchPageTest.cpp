@@ -24,10 +24,8 @@ TEST_F(SearchPage, EnteringThePageListsTheViewWithPositionsAndCount) {
 TEST_F(SearchPage, PickUpKeepsWhatMeetsEveryConditionAndSelectsTheEmptyDisplayEntry) {
     TForm1& form = openTenCards();
     auto* cmbCond0 = control<QComboBox>(form, "cmbCond0");
-    auto* cmbCond8 = control<QComboBox>(form, "cmbCond8");
     cmbCond0->setEditText("A");
     control<QComboBox>(form, "cmbCond1")->setEditText("S");
-    cmbCond8->setEditText("ignored colour");
     QTest::mouseClick(control<QPushButton>(form, "btnPickUp"), Qt::LeftButton);
     EXPECT_EQ(form.catalogue().dispList.count(), 2);
     EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("2"));
@@ -39,10 +37,9 @@ TEST_F(SearchPage, PickUpKeepsWhatMeetsEveryConditionAndSelectsTheEmptyDisplayEn
     QTest::mouseClick(control<QPushButton>(form, "btnDispAll"), Qt::LeftButton);
     EXPECT_EQ(form.catalogue().dispList.count(), 10);
     EXPECT_EQ(cmbCond0->currentText(), QString());
-    EXPECT_EQ(cmbCond8->currentText(), QStringLiteral("ignored colour"));
 }
 
-TEST_F(SearchPage, APickUpThatNobodyMeetsSaysSoAndKeepsTheListAsItWas) {
+TEST_F(SearchPage, APickUpThatNobodyMeetsSaysSoAndListsNoRow) {
     TForm1& form = openTenCards();
     takeMessages();
     control<QComboBox>(form, "cmbCond0")->setEditText("a");
@@ -51,8 +48,13 @@ TEST_F(SearchPage, APickUpThatNobodyMeetsSaysSoAndKeepsTheListAsItWas) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("対応するデータが存在しません\r\n"));
     EXPECT_TRUE(form.catalogue().dispList.empty());
+    EXPECT_EQ(control<QTableView>(form, "gridList")->model()->rowCount(), 0);
+    EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("0"));
+
+    QTest::mouseClick(control<QPushButton>(form, "btnDispAll"), Qt::LeftButton);
     EXPECT_EQ(control<QTableView>(form, "gridList")->model()->rowCount(), 10);
     EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("10"));
+    EXPECT_EQ(cell(9, 1), QStringLiteral("n10"));
 }
 
 TEST_F(SearchPage, ASelectedRowBeyondAShorterListMovesToItsLastRow) {
@@ -85,9 +87,10 @@ TEST_F(SearchPage, AnEmptyCatalogueShowsTheNoDataMessageOnEveryVisit) {
     for (int visit = 0; visit < 2; ++visit) {
         pgMain->setCurrentWidget(control<QWidget>(form, "TabDisply"));
         EXPECT_EQ(takeMessages().size(), 1u);
+        EXPECT_EQ(control<QTableView>(form, "gridList")->model()->rowCount(), 0);
+        EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("0"));
         pgMain->setCurrentWidget(control<QWidget>(form, "TabSetting"));
     }
-    EXPECT_EQ(control<QLabel>(form, "pnlSearchCount")->text(), QStringLiteral("pnlSearchCount"));
 }
 
 } // namespace

@@ -29,6 +29,8 @@ void TForm1::btnGoPrevClick() {
 
 void TForm1::btnGoNextClick() {
     copyDispToList();
+    if (state_.dispList.empty())
+        return;
     if (state_.currentIndex == state_.dispList.count() - 1) {
         msgLastCard();
         return;
@@ -93,7 +95,10 @@ void TForm1::cmbDisplayChange() {
     copyDispToList();
     endQuickSearch();
     state_.selectDisplay(displayEntry_ == 0, toCp932DroppingUnencodable(cmbDisplay->currentText()));
-    dispMain(0);
+    if (state_.dispList.empty())
+        clearCardPage();
+    else
+        dispMain(0);
 }
 
 void TForm1::cmbKindChange() {

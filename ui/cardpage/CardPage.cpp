@@ -91,7 +91,6 @@ void TForm1::clearCardPage() {
 void TForm1::enableCardBoxes(bool cardShown) {
     for (const auto& [field, box] : fieldBoxes_)
         box->setEnabled(cardShown);
-    cmbColor->setEnabled(cardShown);
     noCardHint->setVisible(!cardShown);
 }
 

@@ -40,8 +40,7 @@ void TForm1::connectCardPage() {
 
     for (const auto& [field, box] : fieldBoxes_)
         guardFieldBox(box, recordLimit(*field));
-    for (QComboBox* box : {cmbColor, cmbDisplay})
-        guardInput(box, textRecordLimit);
+    guardInput(cmbDisplay, textRecordLimit);
 }
 
 // The delete button acts when any mouse button is released on it.

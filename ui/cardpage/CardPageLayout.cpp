@@ -147,8 +147,7 @@ void TForm1::buildCardPage() {
     cmbRank = combo(&TCard::Rank, rightColumnX, 3, fieldWidth);
     cmbStorage = combo(&TCard::Storage, leftColumnX, 4, fieldWidth);
     cmbCteg1 = combo(&TCard::Cteg1, rightColumnX, 4, fieldWidth);
-    // The colour is offered but kept in no field.
-    cmbColor = field(makeChoiceBox(pnlMainRight), leftColumnX, 5, fieldWidth, tr("色、柄"));
+    cmbColor = combo(&TCard::Extra1, leftColumnX, 5, fieldWidth);
     cmbCteg2 = combo(&TCard::Cteg2, rightColumnX, 5, fieldWidth);
     cmbStatus = combo(&TCard::Status, leftColumnX, 6, fieldWidth);
     editObtainDate = edit(&TCard::ObtainDate, rightColumnX, 6, fieldWidth);

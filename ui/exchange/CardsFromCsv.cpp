@@ -7,9 +7,11 @@
 #include "ui/exchange/CsvPieces.h"
 #include "ui/exchange/CsvRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,28 +110,35 @@ CardRef cardOf(const RowTexts& texts, CardArena& arena) {
     return card;
 }
 
-const std::array<std::string, cardFields.size()>& utf8Headings() {
-    static const auto headings = [] {
-        std::array<std::string, cardFields.size()> utf8;
-        for (std::size_t i = 0; i < cardFields.size(); ++i)
-            utf8[i] = fromCp932(cardFields[i].heading).toStdString();
-        return utf8;
-    }();
-    return headings;
+// The names a heading row may give each field, all in one encoding: its
+// heading, and the one exports of earlier versions wrote for it.
+using FieldNames = std::array<std::vector<std::string>, cardFields.size()>;
+
+FieldNames namesOfFields(CsvEncoding encoding) {
+    FieldNames names;
+    for (std::size_t i = 0; i < cardFields.size(); ++i)
+        for (const std::string_view name : {cardFields[i].heading, cardFields[i].formerHeading})
+            if (!name.empty())
+                names[i].push_back(encoding == CsvEncoding::utf8 ? fromCp932(name).toStdString()
+                                                                 : std::string(name));
+    return names;
+}
+
+bool namesEachField(const CsvRecord& record, const FieldNames& names) {
+    for (std::size_t i = 0; i < cardFields.size(); ++i)
+        if (std::find(names[i].begin(), names[i].end(), record.fields[i]) == names[i].end())
+            return false;
+    return true;
 }
 
 // The heading row is told by its bytes, in whichever encoding the export
 // wrote it, so that no guess about the rest of the file can make a card of it.
 bool namesTheFields(const CsvRecord& record) {
+    static const FieldNames shiftJis = namesOfFields(CsvEncoding::shiftJis);
+    static const FieldNames utf8 = namesOfFields(CsvEncoding::utf8);
     if (record.malformed || record.fieldCount != cardFields.size())
         return false;
-    bool shiftJis = true;
-    bool utf8 = true;
-    for (std::size_t i = 0; i < cardFields.size(); ++i) {
-        shiftJis = shiftJis && record.fields[i] == cardFields[i].heading;
-        utf8 = utf8 && record.fields[i] == utf8Headings()[i];
-    }
-    return shiftJis || utf8;
+    return namesEachField(record, shiftJis) || namesEachField(record, utf8);
 }
 
 void leaveOut(CardsFromCsv& read, int line, const RowFault& fault) {

@@ -53,14 +53,18 @@ void TForm1::pgMainChanging(int leavingPage) {
 }
 
 // Entering the card page shows the chosen card; when a pick-up or a reorder
-// left currentIndex beyond the view, the last card of the view.
+// left currentIndex beyond the view, the last card of the view; no card at
+// all when the view is empty.
 void TForm1::pgMainChange() {
     if (pgMain->currentIndex() == cardPage) {
         const int count = state_.dispList.count();
         int index = state_.currentIndex;
         if (index < 0 || index >= count)
             index = count - 1;
-        dispMain(index);
+        if (count == 0)
+            clearCardPage();
+        else
+            dispMain(index);
     } else if (pgMain->currentIndex() == searchPage) {
         dispListGrid();
     } else if (pgMain->currentIndex() == settingsPage) {

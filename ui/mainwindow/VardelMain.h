@@ -262,6 +262,7 @@ private:
     control(QAction, submenuRank)                                                               \
     control(QAction, submenuSortPlace)                                                          \
     control(QAction, submenuSortBrand)                                                          \
+    control(QAction, submenuSortColor)                                                          \
     control(QAction, Statistics1)                                                               \
     control(QAction, Contents1)                                                                 \
     control(QAction, About1)                                                                    \
@@ -277,7 +278,7 @@ private:
 
     void nameControls();
     void putGridToCombo(const CategoryTable& grid, int column, QComboBox* combo);
-    // cmbCond0 to cmbCond7, indexed by the field selector each one sets.
+    // cmbCond0 to cmbCond8, indexed by the field selector each one sets.
     std::array<QComboBox*, selectorCount> conditionBoxesBySelector() const;
 
     void buildCardPage();

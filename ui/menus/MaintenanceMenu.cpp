@@ -21,6 +21,7 @@ void TForm1::buildMaintenanceMenu() {
     submenuRank = menuItem(Reorder, tr("ランク"), true);
     submenuSortPlace = menuItem(Reorder, tr("保管場所"), true);
     submenuSortBrand = menuItem(Reorder, tr("ブランド"), true);
+    submenuSortColor = menuItem(Reorder, tr("色、柄"), true);
     Maintain->addSeparator();
     Statistics1 = menuItem(Maintain, tr("集計(&S)..."), true);
 
@@ -32,13 +33,18 @@ void TForm1::buildMaintenanceMenu() {
     connect(submenuRank, &QAction::triggered, this, &TForm1::submenuRankClick);
     connect(submenuSortPlace, &QAction::triggered, this, &TForm1::submenuSortPlaceClick);
     connect(submenuSortBrand, &QAction::triggered, this, &TForm1::submenuSortBrandClick);
+    connect(submenuSortColor, &QAction::triggered, this,
+            [this] { reorderViewBy(selector::colour); });
     connect(Statistics1, &QAction::triggered, this, &TForm1::Statistics1Click);
 }
 
 // Renumbering makes the view the catalogue, so it is offered only while the
-// view holds every card.
+// view holds every card. The colour's order is that of the main table's last
+// column, which a table read from a file may lack.
 void TForm1::MaintainClick() {
     RefreshNumber->setEnabled(state_.canRenumberSerials());
+    submenuSortColor->setEnabled(fieldOf(&TCard::Extra1)->choiceColumn <
+                                 state_.mainTable.columnCount());
 }
 
 void TForm1::RefreshNumberClick() {

@@ -12,13 +12,12 @@
 #include <QTableView>
 #include <QTimer>
 
+// An empty view empties the list too: rows left from an earlier view would
+// name cards that are no longer on view.
 void TForm1::dispListGrid() {
-    const int n = state_.dispList.count();
-    if (n == 0) {
-        msgNoData();
-        return;
-    }
     showResultList();
+    if (state_.dispList.empty())
+        msgNoData();
 }
 
 void TForm1::showResultList() {
@@ -36,7 +35,8 @@ void TForm1::showResultList() {
 }
 
 std::array<QComboBox*, selectorCount> TForm1::conditionBoxesBySelector() const {
-    return {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4, cmbCond5, cmbCond6, cmbCond7};
+    return {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4,
+            cmbCond5, cmbCond6, cmbCond7, cmbCond8};
 }
 
 void TForm1::btnDispAllClick() {

@@ -57,11 +57,7 @@ void TForm1::putSettingToCombo() {
     for (const auto& [field, box] : fieldBoxes_)
         if (field->choiceTable != ChoiceTable::none)
             putGridToCombo(tableOf(*field), field->choiceColumn, qobject_cast<QComboBox*>(box));
-    // The colour is offered from the main table's last column but kept in no
-    // field; the display selector offers the kinds.
-    constexpr int colourColumn = 5;
-    putGridToCombo(state_.mainTable, colourColumn, cmbCond8);
-    putGridToCombo(state_.mainTable, colourColumn, cmbColor);
+    // The display selector offers the kinds.
     putGridToCombo(state_.mainTable, fieldOf(&TCard::Kind)->choiceColumn, cmbDisplay);
     const QSignalBlocker blocker(cmbDisplay);
     const QString shown = cmbDisplay->currentText();
