@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 
@@ -87,12 +88,23 @@ void TForm1::clearCardPage() {
     enableCardBoxes(false);
 }
 
-// Boxes with no card behind them would take typing that no card keeps.
+// Boxes with no card behind them would take typing that no card keeps. The
+// hint says how to start: with empty category tables, as on a first start,
+// the choice lists and identification numbers need those tables first.
 void TForm1::enableCardBoxes(bool cardShown) {
     for (const auto& [field, box] : fieldBoxes_)
         box->setEnabled(cardShown);
     cmbColor->setEnabled(cardShown);
+    const bool tablesEmpty = holdsNoEntries(state_.mainTable) && holdsNoEntries(state_.expTable);
+    noCardHint->setText(tablesEmpty ? tr("カテゴリ表が空です。まず「設定」で種別などの"
+                                         "カテゴリ表を入力してください。")
+                                    : tr("カードがありません。「新規データ」を押すと、"
+                                         "新しいカードを作れます。"));
+    noCardHint->setFixedHeight(noCardHint->heightForWidth(noCardHint->width()));
     noCardHint->setVisible(!cardShown);
+    btnOpenSettings->setGeometry(noCardHint->x(), noCardHint->geometry().bottom() + 7,
+                                 noCardHint->width(), 25);
+    btnOpenSettings->setVisible(!cardShown && tablesEmpty);
 }
 
 bool TForm1::cardPageActive() const {

@@ -106,12 +106,10 @@ void TForm1::buildCardPage() {
     Image1 = placed(new QLabel(Panel3), 1, 1, 118, 158);
     Image1->setScaledContents(true);
     Image1->hide();
-    noCardHint = placed(new QLabel(tr("カードがありません。「新規データ」を押すと、"
-                                      "新しいカードを作れます。"),
-                                   pnlMainLeft),
-                        16, 236, 145, 0);
+    noCardHint = placed(new QLabel(pnlMainLeft), 16, 236, 145, 0);
     noCardHint->setWordWrap(true);
-    noCardHint->setFixedHeight(noCardHint->heightForWidth(noCardHint->width()));
+    btnOpenSettings = new QPushButton(tr("設定を開く(&G)"), pnlMainLeft);
+    btnOpenSettings->setAccessibleName(tr("設定ページを開く"));
 
     QFrame* panel5 = makePanel(TabInput, Bevel::Raised);
     lower->addWidget(panel5, 1);
@@ -159,14 +157,14 @@ void TForm1::buildCardPage() {
     cmbMaterial = combo(&TCard::Material, leftColumnX, 9, fieldWidth);
     labelAt(pnlMainRight, headingOf(&TCard::Memo), 8, 276, Memo1);
 
-    QWidget* tabOrder[] = {btnReadImage, Panel3,         TrackBar1,    btnAddNew, btnCopyCurrent,
-                           cmbDisplay,   cmbKind,        editName,     cmbRank,   cmbSeason,
-                           cmbStorage,   cmbStatus,      cmbObtain,    cmbBrand,  cmbMaterial,
-                           editID,       editPrice,      editCleaning, cmbCteg1,  cmbCteg2,
-                           editNumber,   editObtainDate, cmbColor,     Memo1};
+    QWidget* tabOrder[] = {btnReadImage,   Panel3,     btnOpenSettings, TrackBar1,    btnAddNew,
+                           btnCopyCurrent, cmbDisplay, cmbKind,         editName,     cmbRank,
+                           cmbSeason,      cmbStorage, cmbStatus,       cmbObtain,    cmbBrand,
+                           cmbMaterial,    editID,     editPrice,       editCleaning, cmbCteg1,
+                           cmbCteg2,       editNumber, editObtainDate,  cmbColor,     Memo1};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    enableCardBoxes(false);
     for (QWidget* panel : {pnlMainTop, pnlMainLeft, pnlMainRight})
         holdPlacedControls(panel);
-    enableCardBoxes(false);
 }

@@ -62,6 +62,8 @@ void TForm1::putSettingToCombo() {
     cmbDisplay->insertItem(1, QString());
     cmbDisplay->setCurrentIndex(-1);
     cmbDisplay->setEditText(shown);
+    // The card page's hint follows the tables the choice lists now hold.
+    enableCardBoxes(shownCard_ != nullptr);
 }
 
 void TForm1::btnUpdateSettingClick() {
