@@ -257,10 +257,10 @@ TEST(CardsFromCsv, ARecordLongerThanAnyRowIsPassedOverInBoundedMemory) {
     }
 }
 
-// Only a first row naming every field as the program writes them, in either
-// encoding, is taken for headings; any other first row is a card like the
-// rest.
-TEST(CardsFromCsv, OnlyTheProgramsOwnHeadingsArePassedOver) {
+// A first row naming every field as the program writes them, in either
+// encoding, is taken for headings; a first row of 23 fields that names
+// fewer than most of them is a card like the rest.
+TEST(CardsFromCsv, AFirstRowOfTwentyThreeIsHeadingsOnlyWhenItNamesTheFields) {
     const std::string headings = "品名,通し番号,識別番号,種別,季節,保管場所,ステータス,"
                                  "入手方法,ブランド,素材,ランク,価格,クリーニング代,分類１,"
                                  "分類２,メモ,入手時期,画像ファイル,予備１,予備２,予備３,"
