@@ -27,13 +27,23 @@ TEST(CsvColumns, BlanksAroundAHeadingAreLeftAsideAndOnlyThose) {
         EXPECT_EQ(withoutSurroundingBlanks(c.text), c.kept) << c.text;
 }
 
-TEST(CsvColumns, AHeadingNamesTheFieldOfThatNameAsTheExportWritesIt) {
+TEST(CsvColumns, AHeadingNamesTheFieldOfThatNameAsTheExportOrAUserWritesIt) {
     const struct {
         const char* heading;
         std::optional<int> field;
     } cases[] = {
-        {"品名", 0},    {" 種別 ", 3},    {"メモ", 15}, {"予備５", 22},
-        {"品名 2", {}}, {"ヒンメイ", {}}, {"", {}},
+        {"品名", 0},
+        {" 種別 ", 3},
+        {"メモ", 15},
+        {"予備５", 22},
+        {"品名 2", {}},
+        {"ヒンメイ", {}},
+        {"", {}},
+        // names a user commonly gives them
+        {"名前", 0},
+        {"購入日", 16},
+        {" 備考", 15},
+        {"メーカー", 8},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fieldNamedBy(cp932FromUtf8(c.heading)), c.field) << c.heading;

@@ -23,7 +23,8 @@ ColumnFields columnsInFieldOrder();
 // and tabs. Shift-JIS bytes.
 std::string_view withoutSurroundingBlanks(std::string_view text);
 
-// The field a heading names: the field's name as the export writes it, the
+// The field a heading names: the field's name as the export writes it, or
+// one a user commonly gives it in a sheet of their own (購入日, 備考...), the
 // blanks around it aside. Shift-JIS bytes.
 std::optional<int> fieldNamedBy(std::string_view heading);
 
