@@ -57,6 +57,14 @@ int lastUsedRow(const CategoryTable& table) {
     return table.rowCount() - 1;
 }
 
+bool holdsNoEntries(const CategoryTable& table) {
+    for (int r = 1; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c)
+            if (!table.cell(c, r).empty())
+                return false;
+    return true;
+}
+
 int findRowByText(const std::string& text, const CategoryTable& table, int column) {
     for (int r = 0; r < table.rowCount(); ++r)
         if (table.cell(column, r) == text)

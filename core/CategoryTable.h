@@ -35,6 +35,9 @@ private:
 // text, but 0 for a table without columns.
 int lastUsedRow(const CategoryTable& table);
 
+// True while no cell below the heading row holds text, as on a first start.
+bool holdsNoEntries(const CategoryTable& table);
+
 // First row (from 0) whose cell in the column equals the text, or 0.
 int findRowByText(const std::string& text, const CategoryTable& table, int column);
 

@@ -257,30 +257,24 @@ TEST(CardsFromCsv, ARecordLongerThanAnyRowIsPassedOverInBoundedMemory) {
     }
 }
 
-// Only a first row naming every field as the program writes them, or as
-// earlier versions wrote them (the colour's column was 予備１ then), in either
-// encoding, is taken for headings; any other first row is a card like the
-// rest.
-TEST(CardsFromCsv, OnlyTheProgramsOwnHeadingsArePassedOver) {
+// A first row naming every field as the program writes them, or as earlier
+// versions wrote them (the colour's column was 予備１ then), in either
+// encoding, is taken for headings, and its columns fill the fields in order.
+TEST(CardsFromCsv, AFirstRowOfTwentyThreeIsHeadingsOnlyWhenItNamesTheFields) {
     const std::string headingsBefore = "品名,通し番号,識別番号,種別,季節,保管場所,ステータス,"
                                        "入手方法,ブランド,素材,ランク,価格,クリーニング代,分類１,"
                                        "分類２,メモ,入手時期,画像ファイル,";
     const std::string headingsAfter = ",予備２,予備３,予備４,予備５\r\n";
-    const struct {
-        const char* colourHeading;
-        bool named;
-    } cases[] = {{"色、柄", true}, {"予備１", true}, {"色", false}, {"予備２", false}};
-    for (const auto& c : cases) {
-        const std::string headings = headingsBefore + c.colourHeading + headingsAfter;
-        const CardsFromCsv inUtf8 = readCardsFromCsv(headings + row("a"));
-        EXPECT_EQ(inUtf8.headingRow, c.named) << c.colourHeading;
-        EXPECT_EQ(inUtf8.cards.size(), c.named ? 1u : 2u) << c.colourHeading;
-        const CardsFromCsv inShiftJis =
+    for (const char* colourHeading : {"色、柄", "予備１"}) {
+        const std::string headings = headingsBefore + colourHeading + headingsAfter;
+        const CardsFromCsv named = readCardsFromCsv(headings + row("a"));
+        EXPECT_TRUE(named.headingRow) << colourHeading;
+        ASSERT_EQ(named.cards.size(), 1u) << colourHeading;
+        EXPECT_EQ(named.columnFields[18], 18) << colourHeading;
+        const CardsFromCsv namedInShiftJis =
             readCardsFromCsv(cp932FromUtf8(headings) + row("a"), {.encoding = CsvEncoding::utf8});
-        // Read as UTF-8, a row of Shift-JIS bytes that names no fields is no card.
-        EXPECT_EQ(inShiftJis.headingRow, c.named) << c.colourHeading;
-        EXPECT_EQ(inShiftJis.cards.size(), 1u) << c.colourHeading;
-        EXPECT_EQ(inShiftJis.rowsLeftOut, c.named ? 0u : 1u) << c.colourHeading;
+        EXPECT_TRUE(namedInShiftJis.headingRow) << colourHeading;
+        EXPECT_EQ(namedInShiftJis.cards.size(), 1u) << colourHeading;
     }
 
     const CardsFromCsv unnamed = readCardsFromCsv(row("品名") + row("a"));

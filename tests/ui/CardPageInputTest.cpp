@@ -43,6 +43,9 @@ using CardPageInput = WindowFixture;
 
 TEST_F(CardPageInput, WhileNoCardIsShownTheBoxesTakeNoInputAndAHintSaysWhatToDo) {
     TForm1& form = open();
+    QAbstractItemModel* mainTable = control<QTableView>(form, "gridMainCateg")->model();
+    mainTable->setData(mainTable->index(1, 0), QStringLiteral("A"));
+    control<QPushButton>(form, "btnUpdateSetting")->click();
     auto* noCardHint = control<QLabel>(form, "noCardHint");
     auto* editName = control<QLineEdit>(form, "editName");
     expectBoxesTakeInput(form, false);

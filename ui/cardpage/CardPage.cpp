@@ -1,6 +1,7 @@
 #include "ui/mainwindow/VardelMain.h"
 
 #include "ui/cardpage/FieldBoxes.h"
+#include "ui/cardpage/NoCardHints.h"
 #include "ui/common/PictureRequests.h"
 #include "ui/encoding/Cp932.h"
 
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 
@@ -87,11 +89,16 @@ void TForm1::clearCardPage() {
     enableCardBoxes(false);
 }
 
-// Boxes with no card behind them would take typing that no card keeps.
+// Boxes with no card behind them would take typing that no card keeps. The
+// hint says how to start: with empty category tables, as on a first start,
+// the choice lists and identification numbers need those tables first.
 void TForm1::enableCardBoxes(bool cardShown) {
     for (const auto& [field, box] : fieldBoxes_)
         box->setEnabled(cardShown);
+    const bool tablesEmpty = holdsNoEntries(state_.mainTable) && holdsNoEntries(state_.expTable);
+    noCardHint->setText(tablesEmpty ? firstStartHint() : noCardHintText());
     noCardHint->setVisible(!cardShown);
+    btnOpenSettings->setVisible(!cardShown && tablesEmpty);
 }
 
 bool TForm1::cardPageActive() const {

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QToolButton>
 
 void TForm1::connectCardPage() {
@@ -19,6 +20,8 @@ void TForm1::connectCardPage() {
     connect(btnAddNew, &QPushButton::clicked, this, &TForm1::btnAddNewClick);
     connect(btnCopyCurrent, &QPushButton::clicked, this, &TForm1::btnCopyCurrentClick);
     connect(btnReadImage, &QPushButton::clicked, this, &TForm1::btnReadImageClick);
+    connect(btnOpenSettings, &QPushButton::clicked, this,
+            [this] { pgMain->setCurrentWidget(TabSetting); });
     connectCardPicture();
     SpeedButton1->installEventFilter(this);
 

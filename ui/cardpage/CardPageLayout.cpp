@@ -1,6 +1,7 @@
 #include "ui/mainwindow/VardelMain.h"
 
 #include "ui/cardpage/CardPageGrowth.h"
+#include "ui/cardpage/NoCardHints.h"
 #include "ui/common/LayoutHelpers.h"
 #include "ui/encoding/Cp932.h"
 
@@ -106,12 +107,15 @@ void TForm1::buildCardPage() {
         QStringLiteral("QLabel { background: #808080; color: white; font-weight: bold; }"));
     Image1 = placed(new QLabel(Panel3), 1, 1, 118, 158);
     Image1->hide();
-    noCardHint = placed(new QLabel(tr("カードがありません。「新規データ」を押すと、"
-                                      "新しいカードを作れます。"),
-                                   pnlMainLeft),
-                        16, 236, 145, 0);
+    // The hint keeps the height of its longer text, so that the button below
+    // it keeps its place whichever text shows and however the strip grows.
+    noCardHint = placed(new QLabel(firstStartHint(), pnlMainLeft), 16, 236, 145, 0);
     noCardHint->setWordWrap(true);
+    noCardHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     noCardHint->setFixedHeight(noCardHint->heightForWidth(noCardHint->width()));
+    btnOpenSettings = placed(new QPushButton(tr("設定を開く(&G)"), pnlMainLeft), 16,
+                             noCardHint->geometry().bottom() + 7, 145, 25);
+    btnOpenSettings->setAccessibleName(tr("設定ページを開く"));
 
     QFrame* panel5 = makePanel(TabInput, Bevel::Raised);
     lower->addWidget(panel5, 1);
@@ -158,13 +162,14 @@ void TForm1::buildCardPage() {
     cmbMaterial = combo(&TCard::Material, leftColumnX, 9, fieldWidth);
     labelAt(pnlMainRight, headingOf(&TCard::Memo), 8, 276, Memo1);
 
-    QWidget* tabOrder[] = {btnReadImage, Panel3,         TrackBar1,    btnAddNew, btnCopyCurrent,
-                           cmbDisplay,   cmbKind,        editName,     cmbRank,   cmbSeason,
-                           cmbStorage,   cmbStatus,      cmbObtain,    cmbBrand,  cmbMaterial,
-                           editID,       editPrice,      editCleaning, cmbCteg1,  cmbCteg2,
-                           editNumber,   editObtainDate, cmbColor,     Memo1};
+    QWidget* tabOrder[] = {btnReadImage,   Panel3,     btnOpenSettings, TrackBar1,    btnAddNew,
+                           btnCopyCurrent, cmbDisplay, cmbKind,         editName,     cmbRank,
+                           cmbSeason,      cmbStorage, cmbStatus,       cmbObtain,    cmbBrand,
+                           cmbMaterial,    editID,     editPrice,       editCleaning, cmbCteg1,
+                           cmbCteg2,       editNumber, editObtainDate,  cmbColor,     Memo1};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    enableCardBoxes(false);
     for (QWidget* panel : {pnlMainTop, pnlMainLeft, pnlMainRight})
         holdPlacedControls(panel);
     new CardPageGrowth(TabInput,

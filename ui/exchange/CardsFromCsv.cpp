@@ -22,7 +22,8 @@ using RowRooms = std::array<std::string, cardFields.size()>;
 // the rows that are named.
 struct RowFault {
     enum Kind { rowTooLong, badQuoting, fieldCount, notUtf8, notShiftJis, zeroByte, tooLong } kind;
-    std::size_t detail = 0; // the fields the row holds, or the field at fault
+    std::size_t detail = 0;   // the fields the row holds, or the field at fault
+    std::size_t expected = 0; // the fields a row is to hold
 };
 
 // The bytes of a large file go by between two reports of the progress.
@@ -43,7 +44,7 @@ QString reasonFor(const RowFault& fault) {
     case RowFault::fieldCount:
         return QStringLiteral("項目が %1 個あります（%2 個のはずです）")
             .arg(fault.detail)
-            .arg(cardFields.size());
+            .arg(fault.expected);
     case RowFault::notUtf8:
         return QStringLiteral("「%1」に UTF-8 として読めないバイトがあります")
             .arg(nameOf(fault.detail));
@@ -80,16 +81,27 @@ std::optional<RowFault::Kind> asCp932(const std::string& field, CsvEncoding enco
     return std::nullopt;
 }
 
+// How the columns of a row fill the fields, and how many a row holds.
+struct RowShape {
+    ColumnFields columns = columnsInFieldOrder();
+    std::size_t fieldCount = cardFields.size();
+};
+
 // Why the record cannot be a card; nothing when it can, its Shift-JIS texts
-// then in texts, by field index, some of them converted into rooms.
-std::optional<RowFault> whyNoCard(const CsvRecord& record, CsvEncoding encoding, RowTexts& texts,
-                                  RowRooms& rooms) {
+// then in texts, by field index, some of them converted into rooms, and
+// empty for a field no column fills.
+std::optional<RowFault> whyNoCard(const CsvRecord& record, CsvEncoding encoding,
+                                  const RowShape& shape, RowTexts& texts, RowRooms& rooms) {
     if (record.malformed)
         return RowFault{RowFault::badQuoting};
-    if (record.fieldCount != cardFields.size())
-        return RowFault{RowFault::fieldCount, record.fieldCount};
-    for (std::size_t i = 0; i < cardFields.size(); ++i) {
-        if (const auto fault = asCp932(record.fields[i], encoding, rooms[i], texts[i]))
+    if (record.fieldCount != shape.fieldCount)
+        return RowFault{RowFault::fieldCount, record.fieldCount, shape.fieldCount};
+    texts.fill({});
+    for (std::size_t column = 0; column < shape.columns.size(); ++column) {
+        if (shape.columns[column] == columnLeftOut)
+            continue;
+        const auto i = static_cast<std::size_t>(shape.columns[column]);
+        if (const auto fault = asCp932(record.fields[column], encoding, rooms[i], texts[i]))
             return RowFault{*fault, i};
         // The file ends each text at its first zero byte.
         if (texts[i].find('\0') != std::string_view::npos)
@@ -141,6 +153,25 @@ bool namesTheFields(const CsvRecord& record) {
     return namesEachField(record, shiftJis) || namesEachField(record, utf8);
 }
 
+// The first row's texts in Shift-JIS, for telling which fields they name;
+// a text Shift-JIS cannot hold names none.
+std::vector<std::string> headingsOf(const CsvRecord& record, CsvEncoding encoding) {
+    std::vector<std::string> headings(record.fields.size());
+    for (std::size_t column = 0; column < headings.size(); ++column) {
+        std::string room;
+        std::string_view text;
+        if (!asCp932(record.fields[column], encoding, room, text))
+            headings[column] = text;
+    }
+    return headings;
+}
+
+QString shownText(const std::string& field, CsvEncoding encoding) {
+    return encoding == CsvEncoding::utf8
+               ? QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()))
+               : fromCp932(field);
+}
+
 void leaveOut(CardsFromCsv& read, int line, const RowFault& fault) {
     ++read.rowsLeftOut;
     if (read.problems.size() < problemsNamed)
@@ -187,7 +218,8 @@ std::optional<CsvEncoding> detectEncoding(CsvInput& input, ProgressTeller& progr
 // Makes cards of the records one by one, in the memory of one record.
 class CardMaker {
 public:
-    explicit CardMaker(CardsFromCsv& read) : read_(read) {}
+    CardMaker(CardsFromCsv& read, const std::optional<ColumnFields>& chosen)
+        : read_(read), chosen_(chosen) {}
 
     void passOver(int line) {
         first_ = false;
@@ -195,18 +227,41 @@ public:
     }
 
     void take(const CsvRecord& record) {
-        if (std::exchange(first_, false) && namesTheFields(record)) {
-            read_.headingRow = true;
+        if (std::exchange(first_, false) && takeHeadings(record))
             return;
-        }
-        if (const std::optional<RowFault> fault = whyNoCard(record, read_.encoding, texts_, rooms_))
+        // With every column left out there is nothing to make a card of.
+        if (read_.headingRow && !fillsAnyField(shape_.columns))
+            return;
+        if (const std::optional<RowFault> fault =
+                whyNoCard(record, read_.encoding, shape_, texts_, rooms_))
             leaveOut(read_, record.line, *fault);
         else
             read_.cards.push_back(cardOf(texts_, arena_));
     }
 
 private:
+    // The first row names the columns: the rows after it take their shape.
+    bool takeHeadings(const CsvRecord& record) {
+        if (record.malformed)
+            return false;
+        std::optional<ColumnFields> named =
+            namesTheFields(record)
+                ? columnsInFieldOrder()
+                : columnsNamedBy(headingsOf(record, read_.encoding), record.fieldCount);
+        if (!named)
+            return false;
+        read_.headingRow = true;
+        read_.columnFields = chosen_ ? *chosen_ : *named;
+        read_.columnFields.resize(record.fields.size(), columnLeftOut);
+        for (const std::string& field : record.fields)
+            read_.columnHeadings.push_back(shownText(field, read_.encoding));
+        shape_ = {read_.columnFields, record.fieldCount};
+        return true;
+    }
+
     CardsFromCsv& read_;
+    const std::optional<ColumnFields>& chosen_;
+    RowShape shape_;
     CardArena arena_;
     RowTexts texts_;
     RowRooms rooms_;
@@ -218,7 +273,7 @@ private:
 // the piece, is passed over as one cut short is.
 bool readPiece(std::string_view piece, int& line, std::size_t done, ProgressTeller& progress,
                CardMaker& maker, CsvRecord& record) {
-    CsvRecordReader reader(piece, line, cardFields.size());
+    CsvRecordReader reader(piece, line, columnsKept);
     for (std::size_t start = 0;; start = reader.position()) {
         if (!reader.next(record))
             break;
@@ -280,7 +335,7 @@ CardsFromCsv readCardsFromCsv(CsvInput& input, const CsvReading& how) {
     }
     read.encoding = *encoding;
     input.rewind();
-    CardMaker maker(read);
+    CardMaker maker(read, how.columnFields);
     read.stopped = !readRecords(input, input.size() * (passes - 1), progress, maker);
     return read;
 }

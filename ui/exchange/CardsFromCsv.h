@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Card.h"
+#include "ui/exchange/CsvColumns.h"
 #include "ui/exchange/CsvEncoding.h"
 #include "ui/exchange/CsvInput.h"
 
@@ -25,9 +26,13 @@ inline constexpr std::size_t problemsNamed = 100;
 
 struct CardsFromCsv {
     CsvEncoding encoding = CsvEncoding::utf8;
-    // The first row named the 23 fields as the program writes them, in
-    // either encoding, and so was no card.
+    // The first row named the columns, and so was no card: the 23 fields as
+    // the program writes them, in either encoding, or a user's own sheet.
     bool headingRow = false;
+    std::vector<QString> columnHeadings; // the first row's texts, when it named the columns
+    // The field each of those columns fills; empty without a heading row,
+    // when a row's 23 columns fill the fields in turn.
+    ColumnFields columnFields;
     std::vector<CardRef> cards; // in the file's order
     std::size_t rowsLeftOut = 0;
     std::vector<CsvProblem> problems; // the first problemsNamed rows left out
@@ -43,11 +48,16 @@ using CsvProgress = std::function<bool(std::size_t done, std::size_t all)>;
 struct CsvReading {
     std::optional<CsvEncoding> encoding = std::nullopt; // told from the bytes when not given
     CsvProgress progress = {};
+    // The fields the columns named by the first row fill, as the user chose
+    // them; by their names when not given.
+    std::optional<ColumnFields> columnFields = std::nullopt;
 };
 
-// Reads cards from a CSV file as the program writes it, in either encoding.
-// A row makes a card only when it holds exactly the 23 fields and each of
-// them fits its field in the catalogue file; any other row is left out whole.
+// Reads cards from a CSV file as the program writes it, in either encoding,
+// or from a user's own sheet whose first row names its columns. A row makes
+// a card only when it holds exactly the 23 fields (as many as the first row
+// names, when it does) and each text fits its field in the catalogue file;
+// any other row is left out whole. Fields no column fills stay empty.
 // The bytes are read in two passes when the encoding is not given, each in
 // the memory of a chunk and of the longest record.
 CardsFromCsv readCardsFromCsv(CsvInput& input, const CsvReading& how = {});

@@ -23,10 +23,10 @@ const QString importFilter = QStringLiteral("CSV ファイル|*.csv|すべての
 // The cards of the file, or nothing when the reading was cancelled or the
 // file could not be read, which the error box has told.
 std::optional<CardsFromCsv> readCards(CsvFileInput& file, const QString& path,
-                                      std::optional<CsvEncoding> encoding, QWidget* over) {
+                                      const CsvReading& how, QWidget* over) {
     std::optional<CardsFromCsv> read;
     if (!file.error())
-        read = readCardsShowingProgress(file, encoding, over);
+        read = readCardsShowingProgress(file, how, over);
     if (!file.error())
         return read;
     showErrorBox(QObject::tr("%1 を読み込めませんでした：%2").arg(path, *file.error()));
@@ -75,13 +75,13 @@ void TForm1::ImportCsv1Click() {
     if (!chosen)
         return;
     CsvFileInput file(*chosen);
-    std::optional<CardsFromCsv> read = readCards(file, *chosen, std::nullopt, this);
+    std::optional<CardsFromCsv> read = readCards(file, *chosen, {}, this);
     if (!read)
         return;
     ImportPreview preview(
         std::move(*read), QFileInfo(*chosen).fileName(),
-        [&file, &chosen](CsvEncoding encoding, QWidget* over) {
-            return readCards(file, *chosen, encoding, over);
+        [&file, &chosen](CsvEncoding encoding, std::optional<ColumnFields> columns, QWidget* over) {
+            return readCards(file, *chosen, {.encoding = encoding, .columnFields = columns}, over);
         },
         this);
     if (!preview.ask() || preview.read().cards.empty())

@@ -15,8 +15,8 @@ std::chrono::milliseconds& shownAfter() {
 
 } // namespace
 
-std::optional<CardsFromCsv>
-readCardsShowingProgress(CsvInput& input, std::optional<CsvEncoding> encoding, QWidget* parent) {
+std::optional<CardsFromCsv> readCardsShowingProgress(CsvInput& input, CsvReading how,
+                                                     QWidget* parent) {
     QProgressDialog progress(QObject::tr("CSV ファイルを読んでいます…"), QObject::tr("キャンセル"),
                              0, progressSteps, parent);
     progress.setObjectName(QStringLiteral("csvProgress"));
@@ -28,13 +28,12 @@ readCardsShowingProgress(CsvInput& input, std::optional<CsvEncoding> encoding, Q
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.setValue(0);
-    CardsFromCsv read =
-        readCardsFromCsv(input, {encoding, [&progress](std::size_t done, std::size_t all) {
-                                     const std::size_t step =
-                                         done * progressSteps / std::max<std::size_t>(all, 1);
-                                     progress.setValue(static_cast<int>(step));
-                                     return !progress.wasCanceled();
-                                 }});
+    how.progress = [&progress](std::size_t done, std::size_t all) {
+        const std::size_t step = done * progressSteps / std::max<std::size_t>(all, 1);
+        progress.setValue(static_cast<int>(step));
+        return !progress.wasCanceled();
+    };
+    CardsFromCsv read = readCardsFromCsv(input, how);
     if (read.stopped)
         return std::nullopt;
     return read;

@@ -205,6 +205,7 @@ private:
     control(QLabel, Panel3)                                                                     \
     control(QLabel, Image1)                                                                     \
     control(QLabel, noCardHint) /* tells the user how to start while no card is shown */        \
+    control(QPushButton, btnOpenSettings) /* on a first start, to the tables to fill */         \
     control(QLineEdit, editName)                                                                \
     control(QLineEdit, editNumber)                                                              \
     control(QLineEdit, editID)                                                                  \

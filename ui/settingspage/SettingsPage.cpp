@@ -67,6 +67,8 @@ void TForm1::putSettingToCombo() {
     cmbDisplay->setEditText(shown);
     mainTableModel_->markApplied();
     expTableModel_->markApplied();
+    // The card page's hint follows the tables the choice lists now hold.
+    enableCardBoxes(shownCard_ != nullptr);
 }
 
 void TForm1::btnUpdateSettingClick() {

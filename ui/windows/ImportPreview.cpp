@@ -52,6 +52,7 @@ ImportPreview::ImportPreview(CardsFromCsv read, const QString& fileName, Reread 
     summary_->setWordWrap(true);
     layout->addWidget(summary_);
     layout->addLayout(encodingRow());
+    layout->addWidget(columnChoice());
 
     firstCards_ = new QTableWidget(this);
     firstCards_->setColumnCount(cardFieldCount);
@@ -102,7 +103,7 @@ void ImportPreview::chooseEncoding(int index) {
     const auto encoding = static_cast<CsvEncoding>(index);
     if (encoding == read_.encoding)
         return;
-    std::optional<CardsFromCsv> again = reread_(encoding, this);
+    std::optional<CardsFromCsv> again = reread_(encoding, std::nullopt, this);
     if (!again) {
         // Cancelled: the cards shown stay, and so does their encoding.
         const QSignalBlocker quiet(encodingBox_);
@@ -114,13 +115,19 @@ void ImportPreview::chooseEncoding(int index) {
 }
 
 void ImportPreview::showRead() {
+    const bool anyField = !read_.headingRow || fillsAnyField(read_.columnFields);
     const int count = static_cast<int>(read_.cards.size());
-    summary_->setText(count > 0 ? tr("%1 から %2 枚のカードを追加します（文字コード：%3）。"
-                                     "通し番号は末尾に続けて新しく振られます。")
-                                      .arg(fileName_)
-                                      .arg(count)
-                                      .arg(encodingName(read_.encoding))
-                                : tr("%1 には追加できるカードがありません。").arg(fileName_));
+    if (!anyField)
+        summary_->setText(tr("取り込む項目が選ばれていません。列ごとに項目を選んでください。"));
+    else if (count > 0)
+        summary_->setText(tr("%1 から %2 枚のカードを追加します（文字コード：%3）。"
+                             "通し番号は末尾に続けて新しく振られます。")
+                              .arg(fileName_)
+                              .arg(count)
+                              .arg(encodingName(read_.encoding)));
+    else
+        summary_->setText(tr("%1 には追加できるカードがありません。").arg(fileName_));
+    fillColumnTable();
     fillFirstCards();
     fillProblems();
     addButton_->setEnabled(count > 0);
@@ -135,6 +142,13 @@ void ImportPreview::fillFirstCards() {
             const TCard& card = *read_.cards[static_cast<std::size_t>(row)];
             firstCards_->setItem(row, column, new QTableWidgetItem(cellText(card.*field.member)));
         }
+    // A sheet of the user's own shows only the fields its columns fill.
+    std::vector<bool> filled(cardFields.size(), !read_.headingRow);
+    for (const int field : read_.columnFields)
+        if (field != columnLeftOut)
+            filled[static_cast<std::size_t>(field)] = true;
+    for (int column = 0; column < cardFieldCount; ++column)
+        firstCards_->setColumnHidden(column, !filled[static_cast<std::size_t>(column)]);
     firstCards_->resizeColumnsToContents();
     // Every card shown without scrolling down.
     const int rowsHeight = firstCards_->verticalHeader()->defaultSectionSize() * rows;

@@ -19,9 +19,11 @@ class QTableWidget;
 class ImportPreview : public QDialog {
     Q_OBJECT
 public:
-    // Reads the file again in the encoding given, over the preview; nothing
-    // when the reading was cancelled.
-    using Reread = std::function<std::optional<CardsFromCsv>(CsvEncoding, QWidget* over)>;
+    // Reads the file again in the encoding given, with its columns filling
+    // the fields given (by their headings when not given), over the preview;
+    // nothing when the reading was cancelled.
+    using Reread = std::function<std::optional<CardsFromCsv>(
+        CsvEncoding, std::optional<ColumnFields>, QWidget* over)>;
 
     ImportPreview(CardsFromCsv read, const QString& fileName, Reread reread, QWidget* parent);
 
@@ -38,6 +40,10 @@ public:
     QComboBox* encodingBox() const { return encodingBox_; }
     QLabel* summary() const { return summary_; }
     QTableWidget* firstCards() const { return firstCards_; }
+    // The file's columns, one box each choosing the field it fills, shown
+    // while the first row names the columns.
+    QTableWidget* columnTable() const { return columnTable_; }
+    QComboBox* columnFieldBox(int column) const;
     QPlainTextEdit* problems() const { return problems_; }
     QPushButton* addButton() const { return addButton_; }
 
@@ -45,6 +51,9 @@ private:
     QLayout* encodingRow();
     void chooseEncoding(int index);
     void showRead();
+    QWidget* columnChoice();
+    void fillColumnTable();
+    void chooseColumnField(int column, int entry);
     void fillFirstCards();
     void fillProblems();
 
@@ -53,6 +62,8 @@ private:
     Reread reread_;
     QComboBox* encodingBox_ = nullptr;
     QLabel* summary_ = nullptr;
+    QLabel* columnHeading_ = nullptr;
+    QTableWidget* columnTable_ = nullptr;
     QTableWidget* firstCards_ = nullptr;
     QLabel* problemsHeading_ = nullptr;
     QPlainTextEdit* problems_ = nullptr;
