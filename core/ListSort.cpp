@@ -1,0 +1,63 @@
+#include "core/ListSort.h"
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+struct SortPlace {
+    bool empty;
+    int row; // the table row holding the value; past the table for any other
+    std::string_view text;
+    std::size_t card;
+};
+
+std::unordered_map<std::string_view, int> firstRowOfEachValue(const ListSortKey& key) {
+    std::unordered_map<std::string_view, int> rows;
+    if (!key.categoryOrder)
+        return rows;
+    const int last = lastUsedRow(*key.categoryOrder);
+    for (int row = 1; row <= last; ++row)
+        rows.try_emplace(key.categoryOrder->cell(key.column, row), row);
+    return rows;
+}
+
+bool before(const SortPlace& a, const SortPlace& b) {
+    if (a.row != b.row)
+        return a.row < b.row;
+    return a.text < b.text;
+}
+
+} // namespace
+
+void sortViewBy(CardList& dispList, const ListSortKey& key, bool descending) {
+    const auto rows = firstRowOfEachValue(key);
+    constexpr int pastTheTable = std::numeric_limits<int>::max();
+    std::vector<CardRef> cards = dispList.release();
+
+    // The keys are read once into one array, so the sort compares them
+    // without going back to the cards.
+    std::vector<SortPlace> places;
+    places.reserve(cards.size());
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const std::string_view text = ((*cards[i]).*key.field).view();
+        const auto found = text.empty() ? rows.end() : rows.find(text);
+        places.push_back(
+            {text.empty(), found == rows.end() ? pastTheTable : found->second, text, i});
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [descending](const SortPlace& a, const SortPlace& b) {
+                         if (a.empty != b.empty)
+                             return b.empty;
+                         return descending ? before(b, a) : before(a, b);
+                     });
+
+    std::vector<CardRef> sorted;
+    sorted.reserve(cards.size());
+    for (const SortPlace& place : places)
+        sorted.push_back(std::move(cards[place.card]));
+    dispList.assign(std::move(sorted));
+}
