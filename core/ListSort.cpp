@@ -33,6 +33,19 @@ bool before(const SortPlace& a, const SortPlace& b) {
 
 } // namespace
 
+ListSortKey listSortKeyFor(const CardField& field, const CategoryTable& mainTable,
+                           const CategoryTable& expTable) {
+    switch (field.choiceTable) {
+    case ChoiceTable::main:
+        return {field.member, &mainTable, field.choiceColumn};
+    case ChoiceTable::extended:
+        return {field.member, &expTable, field.choiceColumn};
+    case ChoiceTable::none:
+        break;
+    }
+    return {field.member, nullptr, 0};
+}
+
 void sortViewBy(CardList& dispList, const ListSortKey& key, bool descending) {
     const auto rows = firstRowOfEachValue(key);
     constexpr int pastTheTable = std::numeric_limits<int>::max();

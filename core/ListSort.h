@@ -15,6 +15,10 @@ struct ListSortKey {
     int column = 0;
 };
 
+// The key of a field: its table column's order when it offers choices.
+ListSortKey listSortKeyFor(const CardField& field, const CategoryTable& mainTable,
+                           const CategoryTable& expTable);
+
 // Reorders dispList by the key, ascending or descending. Cards of equal
 // value keep their view order; no card leaves the view.
 void sortViewBy(CardList& dispList, const ListSortKey& key, bool descending);
