@@ -1,0 +1,65 @@
+#include "ui/common/WorkProgress.h"
+
+#include <QProgressDialog>
+
+#include <algorithm>
+
+namespace {
+
+// The bar moves in thousandths, whatever the count of steps.
+constexpr int barSteps = 1000;
+
+std::chrono::milliseconds& shownAfter() {
+    static std::chrono::milliseconds wait = progressUsualWait;
+    return wait;
+}
+
+ProgressWatcher& watcher() {
+    static ProgressWatcher watching;
+    return watching;
+}
+
+} // namespace
+
+WorkProgress::WorkProgress(QWidget* over, const QString& title, const QString& doing,
+                           Stopping stopping)
+    : box_(std::make_unique<QProgressDialog>(doing, QObject::tr("キャンセル"), 0, barSteps, over)),
+      stoppable_(stopping == Stopping::offered) {
+    box_->setObjectName(QStringLiteral("workProgress"));
+    box_->setWindowTitle(title);
+    if (!stoppable_)
+        box_->setCancelButton(nullptr);
+    box_->setWindowModality(Qt::WindowModal);
+    box_->setMinimumDuration(static_cast<int>(shownAfter().count()));
+    box_->setAutoClose(false);
+    box_->setAutoReset(false);
+    box_->setValue(0);
+}
+
+WorkProgress::~WorkProgress() = default;
+
+bool WorkProgress::reached(std::size_t done, std::size_t all) {
+    const std::size_t step = std::min(done, all) * barSteps / std::max<std::size_t>(all, 1);
+    box_->setValue(static_cast<int>(step));
+    if (watcher())
+        watcher()(*box_, done);
+    return !cancelled();
+}
+
+// A box without the button may still be closed by the window system; that
+// does not stop work that cannot stop.
+bool WorkProgress::cancelled() const {
+    return stoppable_ && box_->wasCanceled();
+}
+
+std::function<bool(std::size_t, std::size_t)> WorkProgress::steps() {
+    return [this](std::size_t done, std::size_t all) { return reached(done, all); };
+}
+
+void setProgressShownAfter(std::chrono::milliseconds wait) {
+    shownAfter() = wait;
+}
+
+void setProgressWatcher(ProgressWatcher watching) {
+    watcher() = std::move(watching);
+}
