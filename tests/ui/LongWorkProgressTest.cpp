@@ -5,6 +5,7 @@
 #include "ui/platform/FileDialogSeam.h"
 #include "ui/windows/ImportPreview.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -122,6 +123,25 @@ TEST_F(LongWork, ACancelledImportAddsNoCard) {
     EXPECT_EQ(seen_.title, QStringLiteral("CSV から読み込む"));
     EXPECT_FALSE(previewed);
     EXPECT_EQ(form.catalogue().cardList.count(), manyCards);
+}
+
+TEST_F(LongWork, CancelledStatisticsShowNoWindowAndLeaveAnOpenOneAsItWas) {
+    openManyCards();
+    cancelOnceShown();
+    trigger("Statistics1");
+    EXPECT_TRUE(seen_.shown);
+    EXPECT_EQ(seen_.title, QStringLiteral("集計"));
+    EXPECT_FALSE(control<QWidget>(*window_, "statisticsWindow")->isVisible());
+
+    setProgressWatcher({});
+    trigger("Statistics1");
+    const QString counted = control<QLabel>(*window_, "statisticsScope")->text();
+    EXPECT_TRUE(counted.contains(QString::number(manyCards))) << counted.toStdString();
+    control<QComboBox>(*window_, "cmbCond0")->setEditText(QStringLiteral("A"));
+    control<QPushButton>(*window_, "btnPickUp")->click();
+    cancelOnceShown();
+    trigger("Statistics1");
+    EXPECT_EQ(control<QLabel>(*window_, "statisticsScope")->text(), counted);
 }
 
 } // namespace
