@@ -27,6 +27,13 @@ WorkProgress::WorkProgress(QWidget* over, const QString& title, const QString& d
       stoppable_(stopping == Stopping::offered) {
     box_->setObjectName(QStringLiteral("workProgress"));
     box_->setWindowTitle(title);
+    // Wide enough for the title to stand whole in a title bar of a larger,
+    // bold font, beside its icon and buttons.
+    const QFontMetrics metrics = box_->fontMetrics();
+    const int em = metrics.height();
+    box_->setMinimumWidth(std::max(
+        24 * em,
+        std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance(doing)) + 12 * em));
     if (!stoppable_)
         box_->setCancelButton(nullptr);
     box_->setWindowModality(Qt::WindowModal);
