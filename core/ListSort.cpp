@@ -1,6 +1,7 @@
 #include "core/ListSort.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
@@ -11,9 +12,20 @@ namespace {
 struct SortPlace {
     bool empty;
     int row; // the table row holding the value; past the table for any other
+    // The first bytes of the text, most significant first and padded with
+    // zero bytes (which no text holds): most comparisons end here, without
+    // reaching for the text, which lies wherever its card was made.
+    std::uint64_t head;
     std::string_view text;
     std::size_t card;
 };
+
+std::uint64_t headOf(std::string_view text) {
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < sizeof head; ++i)
+        head = head << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0U);
+    return head;
+}
 
 std::unordered_map<std::string_view, int> firstRowOfEachValue(const ListSortKey& key) {
     std::unordered_map<std::string_view, int> rows;
@@ -28,7 +40,13 @@ std::unordered_map<std::string_view, int> firstRowOfEachValue(const ListSortKey&
 bool before(const SortPlace& a, const SortPlace& b) {
     if (a.row != b.row)
         return a.row < b.row;
-    return a.text < b.text;
+    if (a.head != b.head)
+        return a.head < b.head;
+    // Equal heads: the texts share their first bytes, or are one short text.
+    constexpr std::size_t headBytes = sizeof a.head;
+    if (a.text.size() <= headBytes || b.text.size() <= headBytes)
+        return a.text.size() < b.text.size();
+    return a.text.substr(headBytes) < b.text.substr(headBytes);
 }
 
 } // namespace
@@ -58,8 +76,8 @@ void sortViewBy(CardList& dispList, const ListSortKey& key, bool descending) {
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const std::string_view text = ((*cards[i]).*key.field).view();
         const auto found = text.empty() ? rows.end() : rows.find(text);
-        places.push_back(
-            {text.empty(), found == rows.end() ? pastTheTable : found->second, text, i});
+        places.push_back({text.empty(), found == rows.end() ? pastTheTable : found->second,
+                          headOf(text), text, i});
     }
     std::stable_sort(places.begin(), places.end(),
                      [descending](const SortPlace& a, const SortPlace& b) {

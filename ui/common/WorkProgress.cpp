@@ -21,10 +21,8 @@ ProgressWatcher& watcher() {
 
 } // namespace
 
-WorkProgress::WorkProgress(QWidget* over, const QString& title, const QString& doing,
-                           Stopping stopping)
-    : box_(std::make_unique<QProgressDialog>(doing, QObject::tr("キャンセル"), 0, barSteps, over)),
-      stoppable_(stopping == Stopping::offered) {
+WorkProgress::WorkProgress(QWidget* over, const QString& title, const QString& doing)
+    : box_(std::make_unique<QProgressDialog>(doing, QObject::tr("キャンセル"), 0, barSteps, over)) {
     box_->setObjectName(QStringLiteral("workProgress"));
     box_->setWindowTitle(title);
     // Wide enough for the title to stand whole in a title bar of a larger,
@@ -34,8 +32,6 @@ WorkProgress::WorkProgress(QWidget* over, const QString& title, const QString& d
     box_->setMinimumWidth(std::max(
         24 * em,
         std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance(doing)) + 12 * em));
-    if (!stoppable_)
-        box_->setCancelButton(nullptr);
     box_->setWindowModality(Qt::WindowModal);
     box_->setMinimumDuration(static_cast<int>(shownAfter().count()));
     box_->setAutoClose(false);
@@ -53,10 +49,9 @@ bool WorkProgress::reached(std::size_t done, std::size_t all) {
     return !cancelled();
 }
 
-// A box without the button may still be closed by the window system; that
-// does not stop work that cannot stop.
+// Closing the box, as the end of the program does, cancels it too.
 bool WorkProgress::cancelled() const {
-    return stoppable_ && box_->wasCanceled();
+    return box_->wasCanceled();
 }
 
 std::function<bool(std::size_t, std::size_t)> WorkProgress::steps() {

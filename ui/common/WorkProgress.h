@@ -16,15 +16,11 @@ class QWidget;
 // once; the box only once the work has gone on for a moment, so that quick
 // work shows none. While it is up, the program's events are served at every
 // step, so the window repaints and the box's button answers; being modal, it
-// keeps every other command out meanwhile.
-//
-// Only work that leaves everything as it was when stopped offers キャンセル;
-// work that cannot stop halfway (a save) shows its box without the button.
+// keeps every other command out meanwhile. Its キャンセル is for work that
+// leaves everything as it was when stopped.
 class WorkProgress {
 public:
-    enum class Stopping { offered, refused };
-
-    WorkProgress(QWidget* over, const QString& title, const QString& doing, Stopping stopping);
+    WorkProgress(QWidget* over, const QString& title, const QString& doing);
     ~WorkProgress();
     WorkProgress(const WorkProgress&) = delete;
     WorkProgress& operator=(const WorkProgress&) = delete;
@@ -40,7 +36,6 @@ public:
 private:
     WaitCursor waiting_;
     std::unique_ptr<QProgressDialog> box_;
-    bool stoppable_;
 };
 
 // How long work goes on before its box shows.

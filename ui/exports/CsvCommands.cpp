@@ -62,8 +62,8 @@ void TForm1::ExportCsv1Click() {
     std::optional<QString> error;
     {
         const CardList cards = state_.dispList;
-        WorkProgress progress(this, tr("CSV 形式で書き出す"), tr("CSV ファイルを書き出しています…"),
-                              WorkProgress::Stopping::offered);
+        WorkProgress progress(this, tr("CSV 形式で書き出す"),
+                              tr("CSV ファイルを書き出しています…"));
         error = saveCardsAsCsv(path, cards, encoding, progress.steps());
     }
     if (error)

@@ -31,8 +31,7 @@ void TForm1::mnuExportPdfClick() {
     {
         // The list as it stands now, whatever the events served meanwhile do.
         const CardList cards = state_.dispList;
-        WorkProgress progress(this, tr("一覧を PDF に書き出す"), tr("PDF を作成しています…"),
-                              WorkProgress::Stopping::offered);
+        WorkProgress progress(this, tr("一覧を PDF に書き出す"), tr("PDF を作成しています…"));
         error =
             writeInventoryPdf(withExtension(chosen->fileName, pdfExtension), cards,
                               {QDate::currentDate(), fromCp932(state_.userName)}, progress.steps());

@@ -121,8 +121,7 @@ StatisticsWindow::StatisticsWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
 // as it was.
 void StatisticsWindow::showStatisticsOf(const CardList& cards) {
     const CardList counted = cards; // as it is now, whatever the events served do
-    WorkProgress progress(parentWidget(), tr("集計"), tr("カードを数えています…"),
-                          WorkProgress::Stopping::offered);
+    WorkProgress progress(parentWidget(), tr("集計"), tr("カードを数えています…"));
     const std::size_t steps = chartedFields.size() + 1;
     std::vector<std::vector<ChartBar>> bars;
     for (const ChartedField& field : chartedFields) {
