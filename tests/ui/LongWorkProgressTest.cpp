@@ -1,12 +1,16 @@
 #include "tests/ui/FileMenuFixture.h"
 
+#include "storage/ProgramPaths.h"
 #include "ui/common/WorkProgress.h"
+#include "ui/datafiles/CatalogueLock.h"
 #include "ui/exchange/CsvFiles.h"
 #include "ui/platform/FileDialogSeam.h"
 #include "ui/windows/ImportPreview.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -142,6 +146,51 @@ TEST_F(LongWork, CancelledStatisticsShowNoWindowAndLeaveAnOpenOneAsItWas) {
     cancelOnceShown();
     trigger("Statistics1");
     EXPECT_EQ(control<QLabel>(*window_, "statisticsScope")->text(), counted);
+}
+
+// The file opened lies outside the program folder, so it has a lock of its own.
+class LongOpen : public LongWork {
+protected:
+    std::string bigFile() {
+        std::filesystem::create_directory(file("elsewhere"));
+        Catalogue big = twoOtherCards();
+        while (big.cardList.count() < bigCatalogue)
+            big.addNewCard();
+        const std::string path = file("elsewhere/big.vrd");
+        writeBytes(path, catalogueBytes(big));
+        return path;
+    }
+    static constexpr int bigCatalogue = 10000;
+};
+
+TEST_F(LongOpen, ACancelledOpenLeavesTheCatalogueItsFileAndItsLockAsTheyWere) {
+    TForm1& form = openMine();
+    const std::string big = bigFile();
+    cancelOnceShown();
+    FileDialogSeam::setNextAnswer(QString::fromStdString(big));
+    trigger("Open1");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(seen_.shown);
+    EXPECT_EQ(seen_.title, QStringLiteral("データを開く"));
+    EXPECT_EQ(form.catalogue().cardList.count(), 3);
+    EXPECT_EQ(form.catalogue().dataFileName, dataFilePath());
+    EXPECT_EQ(shown("editName"), QString::fromStdString("カード1"));
+    EXPECT_FALSE(QFileInfo::exists(lockPathFor(QString::fromStdString(big))));
+    EXPECT_TRUE(takeMessages().empty());
+}
+
+TEST_F(LongOpen, AnOpenThatServedEventsKeepsTheLockOfTheFileItOpened) {
+    TForm1& form = openMine();
+    const std::string big = bigFile();
+    setProgressWatcher(
+        [this](QProgressDialog& box, std::size_t) { seen_.shown |= box.isVisible(); });
+    FileDialogSeam::setNextAnswer(QString::fromStdString(big));
+    trigger("Open1");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(seen_.shown);
+    EXPECT_EQ(form.catalogue().cardList.count(), bigCatalogue);
+    EXPECT_EQ(form.catalogue().dataFileName, big);
+    EXPECT_TRUE(QFileInfo::exists(lockPathFor(QString::fromStdString(big))));
 }
 
 } // namespace
