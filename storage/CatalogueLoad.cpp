@@ -12,6 +12,10 @@
 #include <new>
 
 namespace {
+
+// Often enough for a progress bar that moves, rarely enough to cost nothing.
+constexpr std::int64_t cardsBetweenSteps = 4096;
+
 // A card cut short keeps the fields read so far, and the serial number of
 // its place when the cut came before that field.
 void readCard(ByteReader& in, CardArena& arena, TCard& card, std::int64_t place) {
@@ -36,7 +40,8 @@ void readCard(ByteReader& in, CardArena& arena, TCard& card, std::int64_t place)
 
 // The cards' identification codes are counted while each card is at hand;
 // the counts of a file cut short are left to be made when first asked for.
-void readCards(ByteReader& in, Catalogue& catalogue) {
+void readCards(ByteReader& in, Catalogue& catalogue, const LoadProgress& goOn,
+               std::size_t fileBytes) {
     CardList& cardList = catalogue.cardList;
     IdCodeCounts& idCodes = catalogue.idCodeCounts();
     const std::int32_t count = in.int32();
@@ -58,6 +63,8 @@ void readCards(ByteReader& in, Catalogue& catalogue) {
         TCard& card = *cardList.item(place - 1);
         readCard(in, arena, card, place);
         idCodes.countJoining(card.ID);
+        if (goOn && place % cardsBetweenSteps == 0 && !goOn(fileBytes - in.remaining(), fileBytes))
+            throw LoadStopped();
     }
     // A negative count reads as no card, but no writer makes one.
     if (count < 0)
@@ -73,7 +80,8 @@ void skipMarkers(ByteReader& in) {
 }
 } // namespace
 
-LoadResult readCatalogue(ByteReader& in, Catalogue& catalogue) {
+LoadResult readCatalogue(ByteReader& in, Catalogue& catalogue, const LoadProgress& goOn) {
+    const std::size_t fileBytes = in.remaining();
     std::int32_t version = 0;
     try {
         version = in.int32();
@@ -87,7 +95,7 @@ LoadResult readCatalogue(ByteReader& in, Catalogue& catalogue) {
         readGrid(in, catalogue.expTable);
         catalogue.userName = readText(in);
         skipMarkers(in);
-        readCards(in, catalogue);
+        readCards(in, catalogue, goOn, fileBytes);
     } catch (const DamagedData&) {
         return {LoadOutcome::Damaged, version};
     }
@@ -99,7 +107,7 @@ LoadResult readCatalogue(std::string_view bytes, Catalogue& catalogue) {
     return readCatalogue(in, catalogue);
 }
 
-LoadResult loadCatalogue(const std::string& path, Catalogue& catalogue) {
+LoadResult loadCatalogue(const std::string& path, Catalogue& catalogue, const LoadProgress& goOn) {
     try {
         const OpenedFile file = openRegularFile(path);
         ByteReader in(
@@ -110,7 +118,7 @@ LoadResult loadCatalogue(const std::string& path, Catalogue& catalogue) {
                 return static_cast<std::size_t>(count);
             },
             file.size);
-        return readCatalogue(in, catalogue);
+        return readCatalogue(in, catalogue, goOn);
     } catch (const std::bad_alloc&) {
         // Not expected, as memory follows the bytes really read, but no file
         // may end the program.

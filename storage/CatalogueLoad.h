@@ -3,7 +3,9 @@
 #include "core/Catalogue.h"
 #include "storage/ByteReader.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +27,17 @@ struct LoadResult {
 // today's date. The file is streamed with read access only, so memory follows
 // the bytes really read, whatever the file claims. Only a regular file is
 // read; anything else, or a file that cannot be opened or read, gives
-// FileError 103 with its reason, the only error that leaves.
-LoadResult loadCatalogue(const std::string& path, Catalogue& catalogue);
+// FileError 103 with its reason, the only error that leaves besides
+// LoadStopped.
+//
+// goOn, when given, hears every few thousand cards how many bytes are read of
+// all; when it answers false the reading stops with LoadStopped, leaving the
+// catalogue read into partly filled, to be dropped.
+struct LoadStopped {};
+using LoadProgress = std::function<bool(std::size_t done, std::size_t all)>;
+LoadResult loadCatalogue(const std::string& path, Catalogue& catalogue,
+                         const LoadProgress& goOn = {});
 
 // The same from the file's bytes, or from any reader.
 LoadResult readCatalogue(std::string_view bytes, Catalogue& catalogue);
-LoadResult readCatalogue(ByteReader& in, Catalogue& catalogue);
+LoadResult readCatalogue(ByteReader& in, Catalogue& catalogue, const LoadProgress& goOn = {});

@@ -56,6 +56,33 @@ TEST_F(CatalogueFile, SavedCatalogueReadsBackWhole) {
     EXPECT_EQ(readFileBytes(path), catalogueBytes(loaded)) << "a second save changes nothing";
 }
 
+// The progress hears the bytes read growing up to the file's size, and a
+// progress that says stop ends the reading there.
+TEST_F(CatalogueFile, AReadingTellsItsProgressAndStopsWhenTold) {
+    Catalogue saved;
+    while (saved.cardList.count() < 10000)
+        saved.addNewCard();
+    const std::string path = folder.file("many.vrd");
+    saveCatalogue(path, saved);
+    const std::size_t fileBytes = readFileBytes(path).size();
+
+    std::vector<std::size_t> heard;
+    Catalogue loaded;
+    loadCatalogue(path, loaded, [&](std::size_t done, std::size_t all) {
+        EXPECT_EQ(all, fileBytes);
+        heard.push_back(done);
+        return true;
+    });
+    EXPECT_EQ(loaded.cardList.count(), 10000);
+    ASSERT_EQ(heard.size(), 2U) << "every 4096 cards";
+    EXPECT_LT(heard[0], heard[1]);
+    EXPECT_LT(heard[1], fileBytes);
+
+    Catalogue stopped;
+    EXPECT_THROW(loadCatalogue(path, stopped, [](std::size_t, std::size_t) { return false; }),
+                 LoadStopped);
+}
+
 TEST_F(CatalogueFile, OverlongTextsAreSavedCutAtAWholeCharacter) {
     const std::string a = cp932FromUtf8("あ");
     Catalogue saved;

@@ -3,7 +3,7 @@
 #include "storage/CatalogueLoad.h"
 #include "storage/ProgramPaths.h"
 #include "ui/app/EndingSignals.h"
-#include "ui/exports/CsvReadingProgress.h"
+#include "ui/common/WorkProgress.h"
 #include "ui/platform/FileDialogSeam.h"
 #include "ui/windows/ImportPreview.h"
 
@@ -25,7 +25,7 @@ class CsvMenu : public FileMenu {
 protected:
     void TearDown() override {
         ImportPreview::setAnswerer({});
-        setCsvProgressShownAfter(csvProgressUsualWait);
+        setProgressShownAfter(progressUsualWait);
         FileMenu::TearDown();
     }
 
@@ -240,7 +240,7 @@ TEST_F(CsvMenu, CancelOrAnEndRequestStopsALongReading) {
     for (int i = 0; i < 2000000; ++i)
         rows += "x\r\n";
     writeBytes(file("long.csv"), rows);
-    setCsvProgressShownAfter(std::chrono::milliseconds(0));
+    setProgressShownAfter(std::chrono::milliseconds(0));
     const std::vector<StopDuringReading> cases = {
         {"Cancel", [](QProgressDialog& box) { box.findChild<QPushButton*>()->click(); }, false},
         {"SIGTERM", [](QProgressDialog&) { std::raise(SIGTERM); }, true},
@@ -253,7 +253,7 @@ TEST_F(CsvMenu, CancelOrAnEndRequestStopsALongReading) {
         bool stopped = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = form.findChild<QProgressDialog*>(QStringLiteral("csvProgress"));
+            auto* box = form.findChild<QProgressDialog*>(QStringLiteral("workProgress"));
             if (box != nullptr && box->isVisible() && !stopped) {
                 stopped = true;
                 c.stop(*box);

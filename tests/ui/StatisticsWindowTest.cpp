@@ -1,12 +1,18 @@
 #include "tests/ui/MaintenanceFixture.h"
 
 #include "core/ListTool.h"
+#include "tests/ui/TextPaintRecorder.h"
 #include "ui/windows/StatisticsChart.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -171,6 +177,58 @@ TEST_F(Statistics, TheRarestOfManyValuesShareOneBar) {
     const auto& shown = control<StatisticsChart>(*window_, "kindChart")->bars();
     EXPECT_TRUE(shown.back().gathered);
     EXPECT_FALSE(shown.front().gathered);
+}
+
+// Labels of a few characters stand whole however their widths round; a label
+// longer than the column's limit is cut and shows itself whole as a tip.
+TEST_F(Statistics, TheLabelColumnFitsTheLongestLabelUpToALimitPastWhichATipShowsIt) {
+    const char* longKind = "とても長い名前の付いた冬用のダウンジャケット、裏地付き";
+    openWith({{"アウター", "", "", "", "", ""},
+              {"アウター", "", "", "", "", ""},
+              {"ジャケット", "", "", "", "", ""},
+              {"ジャケット", "", "", "", "", ""},
+              {"カーディガン", "", "", "", "", ""},
+              {longKind, "", "", "着用中", "", ""}});
+    showStatistics();
+    const QString wholeLong = QString::fromUtf8(longKind);
+    const auto painted = [&](const char* chart) {
+        auto* shown = control<StatisticsChart>(*window_, chart);
+        TextPaintRecorder screen(shown->size());
+        shown->render(&screen);
+        return screen.texts();
+    };
+    const QStringList kinds = painted("kindChart");
+    for (const char* whole : {"アウター", "ジャケット", "カーディガン"})
+        EXPECT_TRUE(kinds.contains(QString::fromUtf8(whole)))
+            << whole << ": " << kinds.join(u'|').toStdString();
+    const QString allPainted = kinds.join(QString());
+    EXPECT_FALSE(allPainted.contains(wholeLong));
+    // A text may be painted in pieces, one per run of one script.
+    bool cut = false;
+    for (qsizetype kept = 6; kept < wholeLong.size() && !cut; ++kept)
+        cut = allPainted.contains(wholeLong.left(kept) + QChar(0x2026));
+    EXPECT_TRUE(cut) << allPainted.toStdString();
+    EXPECT_TRUE(painted("statusChart").contains(QStringLiteral("（未設定）")));
+
+    // The middle of a bar's label, counted from the chart's foot, where the
+    // rows end half a line above it, each a line and a half high.
+    auto* kindChart = control<StatisticsChart>(*window_, "kindChart");
+    const int em = kindChart->fontMetrics().height();
+    const auto labelOf = [&](const QString& label) {
+        const auto& shown = kindChart->bars();
+        const auto at = std::find_if(shown.begin(), shown.end(),
+                                     [&](const ChartBar& bar) { return bar.label == label; });
+        const int below = static_cast<int>(shown.end() - at) - 1;
+        return QPoint(em, kindChart->height() - em / 2 - below * 3 * em / 2 - 3 * em / 4);
+    };
+    const auto tipAt = [&](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, kindChart->mapToGlobal(at));
+        QApplication::sendEvent(kindChart, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(labelOf(QStringLiteral("アウター"))), QString()) << "a whole label";
+    EXPECT_EQ(tipAt(labelOf(wholeLong)), wholeLong);
+    QToolTip::hideText();
 }
 
 TEST_F(Statistics, ACopiedChartIsAPictureOnTheClipboard) {

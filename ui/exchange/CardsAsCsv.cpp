@@ -10,6 +10,8 @@ namespace {
 
 // Large enough that a million cards take few calls of the sink.
 constexpr std::size_t pieceSize = 1 << 20;
+// Often enough for a progress bar that moves, rarely enough to cost nothing.
+constexpr std::size_t cardsBetweenSteps = 1000;
 
 void appendField(std::string& row, std::string_view bytes, CsvEncoding encoding) {
     if (encoding == CsvEncoding::shiftJis || isPlainAscii(bytes)) {
@@ -31,8 +33,11 @@ template <typename TextOf> void appendRow(std::string& out, CsvEncoding encoding
 
 } // namespace
 
-void writeCardsAsCsv(const CardList& cards, CsvEncoding encoding, bool withByteOrderMark,
-                     const std::function<void(std::string_view)>& sink) {
+bool writeCardsAsCsv(const CardList& cards, CsvEncoding encoding, bool withByteOrderMark,
+                     const std::function<void(std::string_view)>& sink,
+                     const std::function<bool(std::size_t done, std::size_t all)>& goOn) {
+    const auto all = static_cast<std::size_t>(cards.count());
+    std::size_t done = 0;
     std::string out;
     out.reserve(pieceSize + pieceSize / 4);
     if (encoding == CsvEncoding::utf8 && withByteOrderMark)
@@ -45,7 +50,10 @@ void writeCardsAsCsv(const CardList& cards, CsvEncoding encoding, bool withByteO
             sink(out);
             out.clear();
         }
+        if (goOn && ++done % cardsBetweenSteps == 0 && !goOn(done, all))
+            return false;
     }
     if (!out.empty())
         sink(out);
+    return true;
 }

@@ -10,5 +10,9 @@
 // field names, then one row per card with its 23 texts in the card's field
 // order, each row ended by CR LF. In UTF-8 the byte order mark comes first
 // when asked for; in Shift-JIS every text goes out byte for byte.
-void writeCardsAsCsv(const CardList& cards, CsvEncoding encoding, bool withByteOrderMark,
-                     const std::function<void(std::string_view)>& sink);
+//
+// goOn, when given, hears every so many cards how many are written of all;
+// when it answers false the writing stops there and returns false.
+bool writeCardsAsCsv(const CardList& cards, CsvEncoding encoding, bool withByteOrderMark,
+                     const std::function<void(std::string_view)>& sink,
+                     const std::function<bool(std::size_t done, std::size_t all)>& goOn = {});

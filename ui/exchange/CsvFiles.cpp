@@ -8,14 +8,21 @@
 
 #include <algorithm>
 
-std::optional<QString> saveCardsAsCsv(const QString& path, const CardList& cards,
-                                      CsvEncoding encoding) {
+std::optional<QString>
+saveCardsAsCsv(const QString& path, const CardList& cards, CsvEncoding encoding,
+               const std::function<bool(std::size_t done, std::size_t all)>& goOn) {
     QSaveFile file(path);
     if (const auto failed = openOwnerOnly(file))
         return failed;
-    writeCardsAsCsv(cards, encoding, true, [&file](std::string_view piece) {
-        file.write(piece.data(), static_cast<qint64>(piece.size()));
-    });
+    const bool whole = writeCardsAsCsv(
+        cards, encoding, true,
+        [&file](std::string_view piece) {
+            file.write(piece.data(), static_cast<qint64>(piece.size()));
+        },
+        goOn);
+    // The save file not committed goes, and the file keeps what it held.
+    if (!whole)
+        return std::nullopt;
     // A failed write leaves the save file in error, and commit then keeps
     // the old file.
     if (!file.commit())

@@ -12,8 +12,10 @@
 
 // Writes the cards as CSV in place of the file, which keeps its old content
 // until the new one is complete; the reason it could not, else nothing.
-std::optional<QString> saveCardsAsCsv(const QString& path, const CardList& cards,
-                                      CsvEncoding encoding);
+// Stopped by goOn (see writeCardsAsCsv), it leaves the file as it was.
+std::optional<QString>
+saveCardsAsCsv(const QString& path, const CardList& cards, CsvEncoding encoding,
+               const std::function<bool(std::size_t done, std::size_t all)>& goOn = {});
 
 // A regular file's bytes in chunks, up to the length it had when opened.
 class CsvFileInput : public CsvInput {

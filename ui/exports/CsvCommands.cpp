@@ -1,9 +1,10 @@
 #include "ui/mainwindow/VardelMain.h"
 
+#include "ui/common/WaitCursor.h"
+#include "ui/common/WorkProgress.h"
 #include "ui/exchange/CsvFiles.h"
 #include "ui/exports/CsvReadingProgress.h"
 #include "ui/exports/ExportFileNames.h"
-#include "ui/exports/WaitCursor.h"
 #include "ui/menus/MenuItems.h"
 #include "ui/platform/ErrorBox.h"
 #include "ui/platform/FileDialogs.h"
@@ -60,8 +61,10 @@ void TForm1::ExportCsv1Click() {
     const QString path = withExtension(choice->fileName, csvExtension);
     std::optional<QString> error;
     {
-        const WaitCursor waiting;
-        error = saveCardsAsCsv(path, state_.dispList, encoding);
+        const CardList cards = state_.dispList;
+        WorkProgress progress(this, tr("CSV 形式で書き出す"),
+                              tr("CSV ファイルを書き出しています…"));
+        error = saveCardsAsCsv(path, cards, encoding, progress.steps());
     }
     if (error)
         showErrorBox(tr("%1 に書き出せませんでした：%2").arg(path, *error));

@@ -2,7 +2,6 @@
 
 #include "ui/exchange/CardsFromCsv.h"
 
-#include <chrono>
 #include <optional>
 
 class QWidget;
@@ -14,7 +13,3 @@ class QWidget;
 // reading at once. Nothing when the reading was cancelled.
 std::optional<CardsFromCsv> readCardsShowingProgress(CsvInput& input, CsvReading how,
                                                      QWidget* parent);
-
-// How long a reading goes on before its progress box shows; tests shorten it.
-inline constexpr std::chrono::milliseconds csvProgressUsualWait{400};
-void setCsvProgressShownAfter(std::chrono::milliseconds wait);

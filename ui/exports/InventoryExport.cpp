@@ -1,9 +1,9 @@
 #include "ui/mainwindow/VardelMain.h"
 
+#include "ui/common/WorkProgress.h"
 #include "ui/encoding/Cp932.h"
 #include "ui/exports/ExportFileNames.h"
 #include "ui/exports/InventoryPdf.h"
-#include "ui/exports/WaitCursor.h"
 #include "ui/platform/ErrorBox.h"
 #include "ui/platform/FileDialogs.h"
 
@@ -29,9 +29,12 @@ void TForm1::mnuExportPdfClick() {
         return;
     QString error;
     {
-        const WaitCursor waiting;
-        error = writeInventoryPdf(withExtension(chosen->fileName, pdfExtension), state_.dispList,
-                                  {QDate::currentDate(), fromCp932(state_.userName)});
+        // The list as it stands now, whatever the events served meanwhile do.
+        const CardList cards = state_.dispList;
+        WorkProgress progress(this, tr("一覧を PDF に書き出す"), tr("PDF を作成しています…"));
+        error =
+            writeInventoryPdf(withExtension(chosen->fileName, pdfExtension), cards,
+                              {QDate::currentDate(), fromCp932(state_.userName)}, progress.steps());
     }
     if (!error.isEmpty())
         showErrorBox(error);

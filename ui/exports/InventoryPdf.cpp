@@ -21,18 +21,23 @@ QString cannotWrite(const QString& path, const QString& reason) {
     return QStringLiteral("一覧を %1 に書き出せませんでした：%2").arg(path, reason);
 }
 
-void drawPages(QPainter& painter, QPdfWriter& writer, const CardList& cards,
-               const InventoryHeader& header) {
+// False when goOn stopped it.
+bool drawPages(QPainter& painter, QPdfWriter& writer, const CardList& cards,
+               const InventoryHeader& header,
+               const std::function<bool(std::size_t, std::size_t)>& goOn) {
     const int pageCount = inventoryPageCount(cards.count());
     InventoryPage page(painter, header, pageCount);
     const std::span<const CardRef> all(cards.begin(), cards.end());
     for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
+        if (goOn && !goOn(static_cast<std::size_t>(pageIndex), static_cast<std::size_t>(pageCount)))
+            return false;
         if (pageIndex > 0)
             writer.newPage();
         const std::size_t first = static_cast<std::size_t>(pageIndex) * inventoryRowsPerPage;
         page.draw(pageIndex, all.subspan(first, std::min<std::size_t>(inventoryRowsPerPage,
                                                                       all.size() - first)));
     }
+    return true;
 }
 
 } // namespace
@@ -41,8 +46,8 @@ int inventoryPageCount(int cardCount) {
     return std::max(1, (cardCount + inventoryRowsPerPage - 1) / inventoryRowsPerPage);
 }
 
-QString writeInventoryPdf(const QString& path, const CardList& cards,
-                          const InventoryHeader& header) {
+QString writeInventoryPdf(const QString& path, const CardList& cards, const InventoryHeader& header,
+                          const std::function<bool(std::size_t, std::size_t)>& goOn) {
     QSaveFile file(path);
     if (const auto failed = openOwnerOnly(file))
         return cannotWrite(path, *failed);
@@ -55,8 +60,11 @@ QString writeInventoryPdf(const QString& path, const CardList& cards,
         QPainter painter;
         if (!painter.begin(&writer))
             return cannotWrite(path, file.errorString());
-        drawPages(painter, writer, cards, header);
+        const bool whole = drawPages(painter, writer, cards, header, goOn);
         painter.end();
+        // The save file not committed goes, and the file keeps what it held.
+        if (!whole)
+            return {};
     }
     if (!file.commit())
         return cannotWrite(path, file.errorString());

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <functional>
+
 class CardList;
 
 // An empty list still takes one page: the header over an empty table.
@@ -13,5 +16,8 @@ int inventoryPageCount(int cardCount);
 // appears, or replaces the one there, only once the whole document is
 // written. Returns the message for the screen when it could not be written,
 // otherwise nothing. A picture that cannot be loaded leaves its cell empty.
-QString writeInventoryPdf(const QString& path, const CardList& cards,
-                          const InventoryHeader& header);
+//
+// goOn, when given, hears before each page how many pages are done of all;
+// when it answers false the writing stops and the file stays as it was.
+QString writeInventoryPdf(const QString& path, const CardList& cards, const InventoryHeader& header,
+                          const std::function<bool(std::size_t done, std::size_t all)>& goOn = {});

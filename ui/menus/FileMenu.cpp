@@ -3,6 +3,7 @@
 #include "core/CatalogueReplacement.h"
 #include "storage/CatalogueLoad.h"
 #include "storage/FileError.h"
+#include "ui/common/WorkProgress.h"
 #include "ui/menus/MenuItems.h"
 #include "ui/platform/BoxBytes.h"
 #include "ui/platform/ErrorBox.h"
@@ -98,6 +99,9 @@ void TForm1::openCatalogueFile(const std::string& path) {
         return;
     if (result->outcome != LoadOutcome::RefusedVersion) {
         state_.dataFileName = path;
+        // The events served while a large file was read may have let its
+        // lock go as no longer the file on view; now it is.
+        claimFileLock(path);
         knownFiles_.remember(path);
         setOriginFrom(path);
     }
@@ -106,12 +110,16 @@ void TForm1::openCatalogueFile(const std::string& path) {
 }
 
 // The catalogue held changes only once the file was read, wholly or in part.
-// Nothing when the file could not be opened, which the error box has told.
+// Nothing when the file could not be opened, which the error box has told,
+// or when the user cancelled the reading.
 std::optional<LoadResult> TForm1::readOtherCatalogue(const std::string& path) {
     Catalogue read = catalogueToReadInto(state_);
     LoadResult result{};
     try {
-        result = loadCatalogue(path, read);
+        WorkProgress progress(this, tr("データを開く"), tr("データを読み込んでいます…"));
+        result = loadCatalogue(path, read, progress.steps());
+    } catch (const LoadStopped&) {
+        return std::nullopt;
     } catch (const FileError& error) {
         showErrorBox(QString::fromStdString(error.detail()));
         return std::nullopt;

@@ -4,7 +4,9 @@
 #include "ui/searchpage/ResultListDelegate.h"
 #include "ui/searchpage/ResultListModel.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 ResultListView::ResultListView(QWidget* parent) : QTableView(parent) {
     setHorizontalHeader(new GridHeaderView(this));
@@ -15,6 +17,44 @@ ResultListView::ResultListView(QWidget* parent) : QTableView(parent) {
     setWordWrap(false);
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit rowChosen(index.row()); });
+    // A heading sorts; it does not select its column, which would choose the
+    // card of another row.
+    disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, nullptr);
+    disconnect(horizontalHeader(), &QHeaderView::sectionEntered, this, nullptr);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicatorShown(true);
+    paintSortMark();
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &ResultListView::headingClicked);
+}
+
+void ResultListView::showSortMark(int column, Qt::SortOrder order, std::uint64_t viewRevision) {
+    markedColumn_ = column;
+    markedOrder_ = order;
+    markedRevision_ = viewRevision;
+    paintSortMark();
+}
+
+void ResultListView::followView(std::uint64_t viewRevision) {
+    if (markedColumn_ < 0 || viewRevision == markedRevision_)
+        return;
+    markedColumn_ = -1;
+    paintSortMark();
+}
+
+// The heading turns its own mark on a click; the mark is ours to set, once
+// the view is sorted, so it is put back to what the view is until then.
+void ResultListView::headingClicked(int column) {
+    paintSortMark();
+    if (column == ResultListModel::numberColumn)
+        return;
+    const bool ascendingAlready = column == markedColumn_ && markedOrder_ == Qt::AscendingOrder;
+    emit sortRequested(column, ascendingAlready ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void ResultListView::paintSortMark() {
+    const QSignalBlocker quiet(horizontalHeader());
+    horizontalHeader()->setSortIndicator(markedColumn_, markedOrder_);
 }
 
 // The view skips the number cells when moving, except when it has no current

@@ -3,6 +3,7 @@
 #include "ui/encoding/Cp932.h"
 #include "ui/platform/MsgTool.h"
 #include "ui/searchpage/ResultListModel.h"
+#include "ui/searchpage/ResultListView.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -25,6 +26,7 @@ void TForm1::showResultList() {
     QItemSelectionModel* selection = gridList->selectionModel();
     const QModelIndex selected = selection->currentIndex();
     resultList_->rebuild(state_.dispList);
+    qobject_cast<ResultListView*>(gridList)->followView(state_.dispList.revision());
     pnlSearchCount->setText(QString::number(n));
     // A grid that loses its selected row selects its new last row instead.
     if (selected.isValid() && selected.row() >= n && n > 0) {

@@ -1,6 +1,8 @@
 #include "ui/mainwindow/VardelMain.h"
 
+#include "core/ListSort.h"
 #include "ui/platform/InputGuard.h"
+#include "ui/searchpage/ResultListModel.h"
 #include "ui/searchpage/ResultListView.h"
 
 #include <QComboBox>
@@ -21,8 +23,32 @@ void TForm1::connectSearchPage() {
                 if (current.isValid())
                     gridListSelectCell(current.column(), current.row() + 1);
             });
-    connect(qobject_cast<ResultListView*>(gridList), &ResultListView::rowChosen, this,
+    auto* resultListView = qobject_cast<ResultListView*>(gridList);
+    connect(resultListView, &ResultListView::rowChosen, this,
             [this](int row) { gridListChooseRow(row + 1); });
+    // Like 並べ替え, a heading orders only the cards on view, which the card
+    // page pages through; the card chosen stays chosen, on its new row.
+    connect(resultListView, &ResultListView::sortRequested, this,
+            [this, resultListView](int column, Qt::SortOrder order) {
+                CardList& view = state_.dispList;
+                if (view.empty())
+                    return;
+                const bool chosenOnView =
+                    state_.currentIndex >= 0 && state_.currentIndex < view.count();
+                const CardRef chosen = chosenOnView ? view.item(state_.currentIndex) : nullptr;
+                const CardField& field = *resultListFields[static_cast<std::size_t>(column - 1)];
+                sortViewBy(view, listSortKeyFor(field, state_.mainTable, state_.expTable),
+                           order == Qt::DescendingOrder);
+                resultListView->showSortMark(column, order, view.revision());
+                showResultList();
+                if (!chosen)
+                    return;
+                state_.currentIndex = view.indexOf(chosen);
+                resultListView->selectionModel()->setCurrentIndex(
+                    resultList_->index(state_.currentIndex, column),
+                    QItemSelectionModel::ClearAndSelect);
+                resultListView->scrollTo(resultListView->currentIndex());
+            });
     for (QComboBox* box :
          {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4, cmbCond5, cmbCond6, cmbCond7, cmbCond8})
         guardInput(box, textRecordLimit);

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +23,12 @@ constexpr int leastBarRoomInEms = 6;
 QFont headingFont(QFont font) {
     font.setBold(true);
     return font;
+}
+
+// The whole width a text takes, rounded up: a width rounded down would cut
+// the text it was measured from.
+int widthOf(const QString& text, const QFont& font) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
 QString countText(int cards) {
@@ -84,13 +93,40 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
+// A label cut short shows itself whole as a tip.
+bool StatisticsChart::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int bar = barAt(help->pos());
+    const Measures m = measures();
+    if (bar >= 0 && widthOf(labelOf(bar), font()) > m.labelWidth)
+        QToolTip::showText(help->globalPos(), labelOf(bar), this);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+const QString& StatisticsChart::labelOf(int bar) const {
+    return bars_[static_cast<std::size_t>(bar)].label;
+}
+
+int StatisticsChart::barAt(QPoint at) const {
+    const Measures m = measures();
+    const int top = m.margin + m.headingHeight;
+    if (at.y() < top || at.x() < m.margin || at.x() >= m.margin + m.labelWidth)
+        return -1;
+    const int bar = (at.y() - top) / m.rowHeight;
+    return bar < static_cast<int>(bars_.size()) ? bar : -1;
+}
+
 StatisticsChart::Measures StatisticsChart::measures() const {
     const QFontMetrics metrics = fontMetrics();
     const int em = metrics.height();
     int labelWidth = 0;
     int mostCards = 0;
     for (const ChartBar& bar : bars_) {
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(bar.label));
+        labelWidth = std::max(labelWidth, widthOf(bar.label, font()));
         mostCards = std::max(mostCards, bar.cards);
     }
     return {.margin = em / 2,

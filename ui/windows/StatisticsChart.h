@@ -15,9 +15,11 @@ struct ChartBar {
     bool gathered = false;
 };
 
-// A horizontal bar chart of card counts under its heading. Every length is
-// taken from the font it is drawn in, so it reads the same at any scale; its
-// context menu copies it to the clipboard as a picture.
+// A horizontal bar chart of card counts under its heading. The labels take
+// the width of the longest, up to a limit past which they are cut short and
+// show themselves whole as a tip. Every length is taken from the font it is
+// drawn in, so it reads the same at any scale; its context menu copies it to
+// the clipboard as a picture.
 class StatisticsChart : public QWidget {
     Q_OBJECT
 
@@ -36,6 +38,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -49,6 +52,8 @@ private:
         int mostCards;
     };
     Measures measures() const;
+    int barAt(QPoint at) const; // the bar whose label is there, or -1
+    const QString& labelOf(int bar) const;
     QSize sizeWithBarRoom(int barRoom) const;
     void paintChart(QPainter& painter, const QRect& area) const;
     void paintBar(QPainter& painter, const ChartBar& bar, const QRect& row, const Measures& m,

@@ -3,6 +3,7 @@
 #include "core/CardFields.h"
 #include "core/WardrobeStatistics.h"
 #include "ui/common/ProgramIcon.h"
+#include "ui/common/WorkProgress.h"
 #include "ui/encoding/Cp932.h"
 #include "ui/windows/StatisticsChart.h"
 
@@ -116,13 +117,26 @@ StatisticsWindow::StatisticsWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
     owner->installEventFilter(this);
 }
 
+// Counting a large view takes a moment per field; cancelled, the window stays
+// as it was.
 void StatisticsWindow::showStatisticsOf(const CardList& cards) {
+    const CardList counted = cards; // as it is now, whatever the events served do
+    WorkProgress progress(parentWidget(), tr("集計"), tr("カードを数えています…"));
+    const std::size_t steps = chartedFields.size() + 1;
+    std::vector<std::vector<ChartBar>> bars;
+    for (const ChartedField& field : chartedFields) {
+        if (!progress.reached(bars.size(), steps))
+            return;
+        bars.push_back(barsOf(countValues(counted, field.member)));
+    }
+    if (!progress.reached(bars.size(), steps))
+        return;
+    priceSummary_->setText(priceSummaryText(summarizePrices(counted)));
     scope_->setText(
         tr("表示中のカード %1 枚の集計です。グラフを右クリックすると図としてコピーできます。")
-            .arg(cards.count()));
-    priceSummary_->setText(priceSummaryText(summarizePrices(cards)));
+            .arg(counted.count()));
     for (std::size_t i = 0; i < chartedFields.size(); ++i)
-        charts_[i]->setBars(barsOf(countValues(cards, chartedFields[i].member)));
+        charts_[i]->setBars(std::move(bars[i]));
     if (!isVisible())
         fitToContent();
     show();

@@ -18,7 +18,8 @@ class StatisticsWindow : public QWidget {
 public:
     explicit StatisticsWindow(QWidget* owner);
 
-    // Counts the cards, shows the outcome and brings the window to the front.
+    // Counts the cards, shows the outcome and brings the window to the front;
+    // a counting the user cancelled leaves the window as it was.
     void showStatisticsOf(const CardList& cards);
 
 protected:

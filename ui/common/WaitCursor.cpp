@@ -1,4 +1,4 @@
-#include "ui/exports/WaitCursor.h"
+#include "ui/common/WaitCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,7 +1,6 @@
 #pragma once
 
-// The busy cursor over the whole program while a command writes or reads a
-// file of another kind.
+// The busy cursor over the whole program while a command works.
 class WaitCursor {
 public:
     WaitCursor();
