@@ -12,6 +12,7 @@
 #include "ui/searchpage/ResultListModel.h"
 #include "ui/settingspage/CategoryTableModel.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -44,6 +45,10 @@ void TForm1::buildFileMenu() {
     mnuExportPdf = menuItem(File1, tr("一覧を PDF に書き出す(&P)..."), true);
     File1->addSeparator();
     Exit1 = menuItem(File1, tr("終了(&X)"), true);
+    New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
     connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
