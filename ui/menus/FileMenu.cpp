@@ -3,7 +3,9 @@
 #include "core/CatalogueReplacement.h"
 #include "storage/CatalogueLoad.h"
 #include "storage/FileError.h"
+#include "ui/exports/ExportFileNames.h"
 #include "ui/menus/MenuItems.h"
+#include "ui/menus/ReplaceQuestion.h"
 #include "ui/platform/BoxBytes.h"
 #include "ui/platform/ErrorBox.h"
 #include "ui/platform/FileDialogs.h"
@@ -14,6 +16,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +27,7 @@ const QString openFilter = QStringLiteral(
     "ヴァルデル　データファイル|*.vrd|バックアップファイル|*.bk*|すべてのファイル|*.*");
 const QString saveFilter = QStringLiteral("ヴァルデル　データファイル|*.vrd");
 constexpr int dataFileFilterIndex = 1;
+const QString dataFileExtension = QStringLiteral("vrd");
 
 std::string pathOf(const QString& chosen) {
     return QFile::encodeName(chosen).toStdString();
@@ -177,12 +181,22 @@ bool TForm1::saveAsDialog() {
     return written.has_value();
 }
 
+// A name typed without an extension gets .vrd, so that Open lists the file.
+// The dialog asks nothing before a file is written over, since the user chose
+// that very name; a name the extension made is asked about, and when the user
+// would rather keep that file, the dialog opens again on the name.
 std::optional<std::string> TForm1::saveAsDialogPath() {
-    const auto chosen = saveFileDialog(this, tr("データを保存"), saveFilter, dataFileFilterIndex,
-                                       fileNameOf(state_.dataFileName));
-    if (!chosen)
-        return std::nullopt;
-    return pathOf(*chosen);
+    QString proposed = fileNameOf(state_.dataFileName);
+    for (;;) {
+        const auto chosen =
+            saveFileDialog(this, tr("データを保存"), saveFilter, dataFileFilterIndex, proposed);
+        if (!chosen)
+            return std::nullopt;
+        const QString named = withExtension(*chosen, dataFileExtension);
+        if (named == *chosen || !QFileInfo::exists(named) || askReplaceExistingFile(named))
+            return pathOf(named);
+        proposed = named;
+    }
 }
 
 // The file holds what the window shows, the card being typed on included.
