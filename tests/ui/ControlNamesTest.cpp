@@ -25,7 +25,7 @@ void expectNamed(const QMenu* menu) {
 TEST_F(ControlNames, EveryMenuAndCommandHasAName) {
     TForm1& form = open();
     const QList<QAction*> menus = form.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 6);
     for (const QAction* menu : menus)
         expectNamed(menu->menu());
 }

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -133,10 +134,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditMenuEnabling,
                                                       true}, // an empty box selects nothing
                                          EnablingCase{"gridMainCateg", false, false, true, false},
                                          EnablingCase{"gridMainCateg", false, true, true, true},
-                                         EnablingCase{"cellEditor", true, true, false, true},
-                                         EnablingCase{"cmbKind", true, true, false, true},
+                                         EnablingCase{"cellEditor", true, true, true, true},
+                                         EnablingCase{"editUser", false, false, false, false},
+                                         EnablingCase{"cmbKind", true, true, true, true},
+                                         EnablingCase{"cmbKind", false, false, false, false},
+                                         EnablingCase{"cmbCond0", false, true, false, true},
+                                         EnablingCase{"quickSearchBox", false, true, false, true},
                                          EnablingCase{"gridList", false, true, false, true},
-                                         EnablingCase{"editUser", true, false, false, false}),
+                                         EnablingCase{"editUser", true, false, true, false}),
                          [](const auto& info) {
                              const EnablingCase& c = info.param;
                              return std::string(c.focused) + (c.select ? "Selected" : "") +
@@ -178,8 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "|a|B|b", "A"},
         RoutingCase{"GridPasteKeepsTabsAndLineBreaksInOneCell", "gridMainCateg", "mnuPaste",
                     "x\ty\r\nz", "x\ty\r\nz|a|B|b", "x\ty\r\nz"},
-        RoutingCase{"ComboBoxPasteDoesNothing", "cmbKind", "mnuPaste", "zzz", "A", "zzz"},
-        RoutingCase{"CellEditorPasteDoesNothing", "cellEditor", "mnuPaste", "zzz", "A", "zzz"},
+        RoutingCase{"ComboBoxPasteReplacesTheSelection", "cmbKind", "mnuPaste", "B", "B", "B"},
+        RoutingCase{"ComboBoxCut", "cmbKind", "mnuCut", nullptr, "", "A"},
+        RoutingCase{"UserBoxCopy", "editUser", "mnuCopy", nullptr, "利用者", "利用者"},
+        RoutingCase{"CellEditorPaste", "cellEditor", "mnuPaste", "zzz", "zzz", "zzz"},
         RoutingCase{"ResultListPasteDoesNothing", "gridList", "mnuPaste", "zzz", "", "zzz"}),
     [](const auto& info) { return info.param.name; });
 
@@ -245,8 +252,11 @@ TEST_P(EditShortcut, RunsTheMenuCommandOnceAndNeverReachesTheControl) {
     if (c.clipboardBefore)
         setClipboardText(QString::fromUtf8(c.clipboardBefore));
     QWidget* focused = focusControl(c.focused, c.select);
-    if (auto* box = qobject_cast<QLineEdit*>(focused); box && !c.select)
-        box->end(false);
+    auto* line = qobject_cast<QLineEdit*>(focused);
+    if (auto* combo = qobject_cast<QComboBox*>(focused))
+        line = combo->lineEdit();
+    if (line && !c.select)
+        line->end(false);
     ShortcutKeySpy spy;
     focused->installEventFilter(&spy);
     QTest::keyClick(focused, c.key, Qt::ControlModifier);
@@ -263,11 +273,43 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutCase{"CutWithSelection", "editName", true, Qt::Key_X, nullptr, "", "カード1"},
         ShortcutCase{"PasteOnce", "editName", false, Qt::Key_V, "!", "カード1!", "!"},
         ShortcutCase{"MemoCopy", "Memo1", true, Qt::Key_C, nullptr, "line1\nline2", "line1"},
-        ShortcutCase{"ComboBoxPaste", "cmbKind", false, Qt::Key_V, "zzz", "A", "zzz"},
-        ShortcutCase{"CellEditorPaste", "cellEditor", true, Qt::Key_V, "zzz", "A", "zzz"},
-        ShortcutCase{"CellEditorCut", "cellEditor", true, Qt::Key_X, "前", "A", "前"},
+        ShortcutCase{"ComboBoxPaste", "cmbKind", false, Qt::Key_V, "zzz", "Azzz", "zzz"},
+        ShortcutCase{"ComboBoxCopy", "cmbKind", true, Qt::Key_C, "前", "A", "A"},
+        ShortcutCase{"ComboBoxCut", "cmbKind", true, Qt::Key_X, "前", "", "A"},
+        ShortcutCase{"ConditionBoxPaste", "cmbCond4", false, Qt::Key_V, "ブランド", "ブランド",
+                     "ブランド"},
+        ShortcutCase{"QuickSearchBoxPaste", "quickSearchBox", false, Qt::Key_V, "カード", "カード",
+                     "カード"},
+        ShortcutCase{"QuickSearchBoxCutWithoutSelectionDoesNothing", "quickSearchBox", false,
+                     Qt::Key_X, "前", "", "前"},
+        ShortcutCase{"UserBoxPaste", "editUser", false, Qt::Key_V, "様", "利用者様", "様"},
+        ShortcutCase{"UserBoxCopy", "editUser", true, Qt::Key_C, "前", "利用者", "利用者"},
+        ShortcutCase{"UserBoxCut", "editUser", true, Qt::Key_X, "前", "", "利用者"},
+        ShortcutCase{"CellEditorPaste", "cellEditor", true, Qt::Key_V, "zzz", "zzz", "zzz"},
+        ShortcutCase{"CellEditorCopy", "cellEditor", true, Qt::Key_C, "前", "A", "A"},
+        ShortcutCase{"CellEditorCut", "cellEditor", true, Qt::Key_X, "前", "", "A"},
         ShortcutCase{"ResultListCopy", "gridList", false, Qt::Key_C, "前", "", "前"},
         ShortcutCase{"GridPaste", "gridMainCateg", false, Qt::Key_V, "x\ty", "x\ty|a|B|b", "x\ty"}),
     [](const auto& info) { return info.param.name; });
+
+// A text Shift-JIS cannot hold is refused as a whole wherever it is pasted,
+// with the reason at the box, and the box keeps its text.
+class EditShortcutRefuses : public EditMenu, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EditShortcutRefuses, ATextShiftJisCannotHold) {
+    openActive();
+    setClipboardText(QStringLiteral("シャツ😀"));
+    QWidget* focused = focusControl(GetParam(), true);
+    const QString before = shownText(GetParam(), focused);
+    QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(shownText(GetParam(), focused), before);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("この文字はシフトJISで表せないため入力できません"));
+    QToolTip::hideText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditShortcutRefuses,
+                         testing::Values("cmbKind", "cmbDisplay", "cmbCond8", "quickSearchBox",
+                                         "editUser", "cellEditor", "editName"));
 
 } // namespace

@@ -50,9 +50,11 @@ void TForm1::TrackBar1Change() {
     dispMain(TrackBar1->sliderPosition());
 }
 
+// A new card is named first.
 void TForm1::btnAddNewClick() {
     copyDispToList();
     dispMain(state_.addNewCard());
+    editName->setFocus();
 }
 
 void TForm1::btnCopyCurrentClick() {

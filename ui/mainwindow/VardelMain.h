@@ -148,6 +148,11 @@ public:
     void mnuCopyClick();
     void mnuPasteClick();
 
+    // View and card menus: the pages, and the card page's commands, by keys
+    void Card1Click();
+    void mnuAddNewClick();
+    void mnuDeleteCardClick();
+
     // Maintenance menu
     void MaintainClick();
     void RefreshNumberClick();
@@ -256,6 +261,13 @@ private:
     control(QAction, mnuCut)                                                                    \
     control(QAction, mnuCopy)                                                                   \
     control(QAction, mnuPaste)                                                                  \
+    control(QMenu, View1)                                                                       \
+    control(QAction, mnuPageInput)                                                              \
+    control(QAction, mnuPageDisply)                                                             \
+    control(QAction, mnuPageSetting)                                                            \
+    control(QMenu, Card1)                                                                       \
+    control(QAction, mnuAddNew)                                                                 \
+    control(QAction, mnuDeleteCard)                                                             \
     control(QAction, RefreshNumber)                                                             \
     control(QAction, RefreshID)                                                                 \
     control(QAction, submenuSortKind)                                                           \
@@ -288,6 +300,8 @@ private:
     void buildMenus();
     void buildFileMenu();
     void buildEditMenu();
+    void buildViewMenu();
+    void buildCardMenu();
     void buildMaintenanceMenu();
     void buildHelpMenu();
 
@@ -295,7 +309,6 @@ private:
     void buildCategoryPopup();
     // Cut, copy or paste in the focused control: the modes of cellClipboard.
     void editFocusedControl(int mode);
-    QLineEdit* focusedEditBox() const;
     int popupX = 0; // where the popup was last opened, on the screen
     int popupY = 0;
 
@@ -368,6 +381,9 @@ private:
     bool cardPageActive() const;
     void storeBackIfCardPageActive();
     void selectPage(int index);
+    // Turns to the page as the user's click on its tab does; false when the
+    // page left kept the user.
+    bool turnToPage(QWidget* page);
     void cyclePage(int step);
     // The settings page: the first visit opens on the main table; leaving it
     // with table edits not yet applied asks first (false: stay).

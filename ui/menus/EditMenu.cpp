@@ -1,8 +1,9 @@
 #include "ui/mainwindow/VardelMain.h"
 
 #include "ui/common/ClipboardText.h"
-#include "ui/menus/EditShortcuts.h"
+#include "ui/menus/FocusedText.h"
 #include "ui/menus/MenuItems.h"
+#include "ui/menus/WindowShortcuts.h"
 #include "ui/settingspage/CategoryGridRows.h"
 
 #include <QAction>
@@ -32,7 +33,7 @@ void TForm1::buildEditMenu() {
     connect(mnuCut, &QAction::triggered, this, &TForm1::mnuCutClick);
     connect(mnuCopy, &QAction::triggered, this, &TForm1::mnuCopyClick);
     connect(mnuPaste, &QAction::triggered, this, &TForm1::mnuPasteClick);
-    new EditShortcuts(this, {mnuCut, mnuCopy, mnuPaste}, [this](QAction* item) {
+    new WindowShortcuts(this, {mnuCut, mnuCopy, mnuPaste}, [this](QAction* item) {
         Edit1Click();
         if (item->isEnabled())
             item->trigger();
@@ -40,19 +41,23 @@ void TForm1::buildEditMenu() {
 }
 
 // On the card's picture the paste takes a picture, and nothing is cut or
-// copied there.
+// copied there. A text that cannot change takes neither a cut nor a paste.
 void TForm1::Edit1Click() {
     QWidget* focused = focusWidget();
-    mnuPaste->setEnabled(focused == Panel3 ? canPasteCardPicture() : clipboardHoldsText());
-    bool mayTake = false;
-    if (focused == Memo1)
-        mayTake = Memo1->textCursor().hasSelection();
-    else if (QLineEdit* box = focusedEditBox())
-        mayTake = box->hasSelectedText();
+    const QLineEdit* line = textLineOf(focused);
+    if (focused == Panel3)
+        mnuPaste->setEnabled(canPasteCardPicture());
     else
-        mayTake = focused == gridMainCateg || focused == gridExpCateg;
-    mnuCut->setEnabled(mayTake);
-    mnuCopy->setEnabled(mayTake);
+        mnuPaste->setEnabled(clipboardHoldsText() && !(line && line->isReadOnly()));
+    bool mayCopy = false;
+    if (focused == Memo1)
+        mayCopy = Memo1->textCursor().hasSelection();
+    else if (line)
+        mayCopy = line->hasSelectedText();
+    else
+        mayCopy = focused == gridMainCateg || focused == gridExpCateg;
+    mnuCopy->setEnabled(mayCopy);
+    mnuCut->setEnabled(mayCopy && !(line && line->isReadOnly()));
 }
 
 void TForm1::mnuCutClick() {
@@ -78,26 +83,28 @@ template <typename Box> void editBox(Box* box, int mode) {
         box->paste();
 }
 
+// A line edit takes the clipboard's text only when Shift-JIS can hold all of
+// it, as the memo does; a box of its own rules may refuse it still.
+void editLine(QLineEdit* line, int mode) {
+    if (line->isReadOnly() && mode != copyMode)
+        return;
+    if (mode == pasteMode && !clipboardBytes(line))
+        return;
+    editBox(line, mode);
+}
+
 } // namespace
 
-// A category grid takes part only while it has the focus itself; its cell
-// editor, like every control other than the memo and the six boxes, does not.
+// A category grid takes part while it has the focus itself; its cell editor
+// is a line like any other.
 void TForm1::editFocusedControl(int mode) {
     QWidget* focused = focusWidget();
     if (focused == Memo1)
         editBox(Memo1, mode);
     else if (focused == gridMainCateg || focused == gridExpCateg)
         cellClipboard(static_cast<QTableView*>(focused), mode);
-    else if (QLineEdit* box = focusedEditBox())
-        editBox(box, mode);
+    else if (QLineEdit* line = textLineOf(focused))
+        editLine(line, mode);
     else if (focused == Panel3 && mode == pasteMode)
         pasteCardPicture();
-}
-
-QLineEdit* TForm1::focusedEditBox() const {
-    const QWidget* focused = focusWidget();
-    for (QLineEdit* box : {editName, editNumber, editID, editObtainDate, editPrice, editCleaning})
-        if (focused == box)
-            return box;
-    return nullptr;
 }

@@ -4,7 +4,9 @@
 #include "storage/CatalogueLoad.h"
 #include "storage/FileError.h"
 #include "ui/common/WorkProgress.h"
+#include "ui/exports/ExportFileNames.h"
 #include "ui/menus/MenuItems.h"
+#include "ui/menus/ReplaceQuestion.h"
 #include "ui/platform/BoxBytes.h"
 #include "ui/platform/ErrorBox.h"
 #include "ui/platform/FileDialogs.h"
@@ -13,7 +15,9 @@
 #include "ui/searchpage/ResultListModel.h"
 #include "ui/settingspage/CategoryTableModel.h"
 
+#include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +28,7 @@ const QString openFilter = QStringLiteral(
     "ヴァルデル　データファイル|*.vrd|バックアップファイル|*.bk*|すべてのファイル|*.*");
 const QString saveFilter = QStringLiteral("ヴァルデル　データファイル|*.vrd");
 constexpr int dataFileFilterIndex = 1;
+const QString dataFileExtension = QStringLiteral("vrd");
 
 std::string pathOf(const QString& chosen) {
     return QFile::encodeName(chosen).toStdString();
@@ -45,6 +50,10 @@ void TForm1::buildFileMenu() {
     mnuExportPdf = menuItem(File1, tr("一覧を PDF に書き出す(&P)..."), true);
     File1->addSeparator();
     Exit1 = menuItem(File1, tr("終了(&X)"), true);
+    New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
     connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
@@ -180,12 +189,22 @@ bool TForm1::saveAsDialog() {
     return written.has_value();
 }
 
+// A name typed without an extension gets .vrd, so that Open lists the file.
+// The dialog asks nothing before a file is written over, since the user chose
+// that very name; a name the extension made is asked about, and when the user
+// would rather keep that file, the dialog opens again on the name.
 std::optional<std::string> TForm1::saveAsDialogPath() {
-    const auto chosen = saveFileDialog(this, tr("データを保存"), saveFilter, dataFileFilterIndex,
-                                       fileNameOf(state_.dataFileName));
-    if (!chosen)
-        return std::nullopt;
-    return pathOf(*chosen);
+    QString proposed = fileNameOf(state_.dataFileName);
+    for (;;) {
+        const auto chosen =
+            saveFileDialog(this, tr("データを保存"), saveFilter, dataFileFilterIndex, proposed);
+        if (!chosen)
+            return std::nullopt;
+        const QString named = withExtension(*chosen, dataFileExtension);
+        if (named == *chosen || !QFileInfo::exists(named) || askReplaceExistingFile(named))
+            return pathOf(named);
+        proposed = named;
+    }
 }
 
 // The file holds what the window shows, the card being typed on included.

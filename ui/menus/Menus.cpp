@@ -4,6 +4,8 @@
 void TForm1::buildMenus() {
     buildFileMenu();
     buildEditMenu();
+    buildViewMenu();
+    buildCardMenu();
     buildMaintenanceMenu();
     buildHelpMenu();
 }
