@@ -117,7 +117,7 @@ int main(int argc, char* argv[]) {
         for (int shown = 0; shown < cardsPaged; ++shown) {
             const PictureLoad load = loadPicture(photos[shown % photos.size()], decodeSize);
             if (load.ok())
-                fillPictureArea(area, load.image);
+                fillPictureArea(area, load.image, photos[shown % photos.size()]);
             else
                 ++areaErrors;
             QCoreApplication::processEvents();
