@@ -1,9 +1,8 @@
 #include "tests/ui/FileMenuFixture.h"
+#include "tests/ui/HeldWork.h"
 
 #include "storage/ProgramPaths.h"
 #include "ui/app/EndingSignals.h"
-#include "ui/common/WorkProgress.h"
-#include "ui/datafiles/SaveWithProgress.h"
 #include "ui/platform/FileDialogSeam.h"
 
 #include <QApplication>
@@ -12,17 +11,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <atomic>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <thread>
 
 namespace fs = std::filesystem;
 
-// A save of a catalogue large enough to take a moment shows its progress,
+// A save that takes a moment (held here until the test lets it go) shows its progress,
 // runs to its end whatever comes meanwhile, and leaves the file whole.
 namespace {
 
@@ -39,22 +35,6 @@ struct SeenSave {
 
 class SaveProgress : public FileMenu {
 protected:
-    void SetUp() override {
-        FileMenu::SetUp();
-        setProgressShownAfter(std::chrono::milliseconds(0));
-        holdSavesWith([this] {
-            using namespace std::chrono_literals;
-            for (auto waited = 0ms; !letGo_ && waited < 5s; waited += 5ms)
-                std::this_thread::sleep_for(5ms);
-        });
-    }
-    void TearDown() override {
-        holdSavesWith({});
-        setProgressWatcher({});
-        setProgressShownAfter(progressUsualWait);
-        FileMenu::TearDown();
-    }
-
     static Catalogue many() {
         Catalogue many = threeCards();
         while (many.cardList.count() < manyCards)
@@ -78,7 +58,8 @@ protected:
             seen_.offeredCancel |= cancel != nullptr && cancel->isVisible();
             QTest::keyClick(&box, Qt::Key_Escape);
             box.close();
-            letGo_ = ++seen_.stepsShown >= 3;
+            if (++seen_.stepsShown >= 3)
+                held_.letGo();
         });
     }
 
@@ -89,8 +70,7 @@ protected:
         return fileBytes(path);
     }
 
-    // Every save waits for this before it writes, five seconds at most.
-    std::atomic<bool> letGo_{false};
+    HeldWork held_;
     SeenSave seen_;
 };
 
@@ -166,7 +146,8 @@ TEST_F(SaveProgress, AnEndingRequestDuringASaveIsServedOnceTheFileIsWritten) {
         if (box.isVisible() && !raised)
             raised = std::raise(SIGTERM) == 0;
         else if (raised)
-            letGo_ = ++stepsAfter >= 10;
+            if (++stepsAfter >= 10)
+                held_.letGo();
     });
     trigger("Save1");
     ASSERT_TRUE(raised);
@@ -192,7 +173,7 @@ TEST_F(SaveProgress, ASessionSaveRequestDuringASaveWaitsForIt) {
     setProgressWatcher([&](QProgressDialog& box, std::size_t) {
         if (!box.isVisible() || answered)
             return;
-        letGo_ = true;
+        held_.letGo();
         answered = form.saveForSessionEnd(false);
         fileWhenAnswered = fileBytes(dataFilePath());
     });

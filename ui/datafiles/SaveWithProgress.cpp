@@ -1,55 +1,43 @@
 #include "ui/datafiles/SaveWithProgress.h"
 
-#include "ui/common/WorkProgress.h"
+#include "ui/common/WorkOnWorker.h"
 
 #include <QObject>
+#include <QScopeGuard>
 
-#include <atomic>
-#include <chrono>
 #include <future>
 
 namespace {
 
-// How often the box is brought up to date, and the window's events served.
-constexpr std::chrono::milliseconds servedEvery{20};
-
-// The one save this program has under way; empty when none is.
-std::shared_future<SaveReport>& underWay() {
-    static std::shared_future<SaveReport> saving;
-    return saving;
-}
-
-std::function<void()>& heldBy() {
-    static std::function<void()> hold;
-    return hold;
+// Whether the one save this program has under way wrote its file; empty when
+// no save is under way.
+std::shared_future<bool>& underWay() {
+    static std::shared_future<bool> written;
+    return written;
 }
 
 } // namespace
 
-// The bar's first step is the save's start, so that a save whose first cards
-// take a while shows its box all the same.
 SaveReport saveWithProgress(QWidget* over, const std::string& path, const Catalogue& catalogue) {
     waitForSaveUnderWay();
-    std::atomic<std::size_t> written{0};
-    const std::shared_future<SaveReport> saving =
-        std::async(std::launch::async, [&, hold = heldBy()] {
-            if (hold)
-                hold();
-            return saveCatalogue(path, catalogue,
-                                 [&written](std::size_t cards) { written = cards; });
-        }).share();
-    underWay() = saving;
-    {
-        WorkProgress progress(over, QObject::tr("データの保存"),
-                              QObject::tr("データを保存しています…"),
-                              WorkProgress::Cancel::notOffered);
-        const auto all = static_cast<std::size_t>(catalogue.cardList.count());
-        progress.reached(0, all + 1);
-        while (saving.wait_for(servedEvery) != std::future_status::ready)
-            progress.reached(written + 1, all + 1);
-    }
-    underWay() = {};
-    return saving.get();
+    std::promise<bool> written;
+    underWay() = written.get_future().share();
+    const auto noneUnderWay = qScopeGuard([] { underWay() = {}; });
+    SaveReport report;
+    WorkProgress progress(over, QObject::tr("データの保存"), QObject::tr("データを保存しています…"),
+                          WorkProgress::Cancel::notOffered);
+    const auto all = static_cast<std::size_t>(catalogue.cardList.count());
+    runOnWorker(progress, [&](WorkerSteps& steps) {
+        try {
+            report = saveCatalogue(path, catalogue,
+                                   [&steps, all](std::size_t cards) { steps.reached(cards, all); });
+            written.set_value(true);
+        } catch (...) {
+            written.set_value(false);
+            throw;
+        }
+    });
+    return report;
 }
 
 bool saveUnderWay() {
@@ -57,17 +45,6 @@ bool saveUnderWay() {
 }
 
 bool waitForSaveUnderWay() {
-    const std::shared_future<SaveReport> saving = underWay();
-    if (!saving.valid())
-        return true;
-    try {
-        saving.get();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-void holdSavesWith(std::function<void()> hold) {
-    heldBy() = std::move(hold);
+    const std::shared_future<bool> written = underWay();
+    return !written.valid() || written.get();
 }

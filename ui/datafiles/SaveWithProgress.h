@@ -2,7 +2,6 @@
 
 #include "storage/CatalogueSave.h"
 
-#include <functional>
 #include <string>
 
 class QWidget;
@@ -22,7 +21,3 @@ bool saveUnderWay();
 // Waits until the save under way, if any, has written its file; false when
 // that save failed (its own caller tells why).
 bool waitForSaveUnderWay();
-
-// For tests: work the worker does before it writes, so that a test can keep
-// a save under way for as long as it needs; empty for none.
-void holdSavesWith(std::function<void()> hold);
