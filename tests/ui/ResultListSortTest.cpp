@@ -1,10 +1,12 @@
 #include "tests/ui/SearchPageFixture.h"
 
+#include "tests/ui/HeldWork.h"
 #include "ui/encoding/Cp932.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -128,5 +130,49 @@ TEST_F(ResultListSort, ShowingEverythingAgainListsTheCatalogueOrderWithoutAMark)
     EXPECT_EQ(namesListed(), QStringLiteral("abcde")) << "the next click starts ascending again";
     EXPECT_EQ(card(0).Name, "c") << "the catalogue keeps its order";
 }
+
+// The sort shows its box at once and is held until the user has answered it.
+struct SortBoxCase {
+    const char* what;
+    bool cancel;
+    const char* listed;
+    int markedColumn;
+};
+
+class SortProgress : public ResultListSort, public testing::WithParamInterface<SortBoxCase> {
+protected:
+    HeldWork held_;
+};
+
+TEST_P(SortProgress, ShowsItsBoxAndACancelLeavesTheViewAsItWas) {
+    const SortBoxCase& c = GetParam();
+    TForm1& form = openFiveCards();
+    QString title, text;
+    bool offeredCancel = false;
+    setProgressWatcher([&](QProgressDialog& box, std::size_t) {
+        if (!box.isVisible() || held_.goes())
+            return;
+        title = box.windowTitle();
+        text = box.labelText();
+        auto* cancel = box.findChild<QPushButton*>();
+        offeredCancel = cancel != nullptr && cancel->isVisible();
+        if (c.cancel && offeredCancel)
+            cancel->click();
+        held_.letGo();
+    });
+    clickHeading(nameColumn);
+    EXPECT_TRUE(held_.goes()) << c.what;
+    EXPECT_EQ(title, QStringLiteral("並べ替え"));
+    EXPECT_EQ(text, QStringLiteral("一覧を並べ替えています…"));
+    EXPECT_TRUE(offeredCancel);
+    EXPECT_EQ(namesListed(), QString::fromLatin1(c.listed)) << c.what;
+    EXPECT_EQ(headings()->sortIndicatorSection(), c.markedColumn) << c.what;
+    EXPECT_EQ(form.catalogue().dispList.item(0)->Name, c.cancel ? "c" : "a") << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SortProgress,
+                         testing::Values(SortBoxCase{"cancelled", true, "cadbe", -1},
+                                         SortBoxCase{"left to finish", false, "abcde",
+                                                     nameColumn}));
 
 } // namespace
