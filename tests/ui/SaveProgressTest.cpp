@@ -185,4 +185,28 @@ TEST_F(SaveProgress, ASessionSaveRequestDuringASaveWaitsForIt) {
     EXPECT_TRUE(takeMessages().empty());
 }
 
+// The window's close asked for while a save writes waits for it; the close's
+// own save follows, so the menu's save became backup 1 of the close's.
+TEST_F(SaveProgress, ACloseDuringASaveComesBackOnceTheFileIsWritten) {
+    const std::string before = catalogueBytes(many());
+    writeDefaultFile(many());
+    TForm1& form = open();
+    const std::string written = catalogueBytes(form.catalogue());
+    std::optional<bool> closedAtOnce;
+    setProgressWatcher([&](QProgressDialog& box, std::size_t) {
+        if (!box.isVisible() || closedAtOnce)
+            return;
+        closedAtOnce = form.close();
+        held_.letGo();
+    });
+    trigger("Save1");
+    ASSERT_TRUE(closedAtOnce.has_value());
+    EXPECT_FALSE(*closedAtOnce);
+    QTRY_VERIFY(!form.isVisible());
+    EXPECT_EQ(fileBytes(dataFilePath()), written);
+    EXPECT_EQ(backup(".bk1"), written);
+    EXPECT_EQ(backup(".bk2"), before);
+    EXPECT_TRUE(takeMessages().empty());
+}
+
 } // namespace
