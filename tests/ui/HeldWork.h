@@ -3,6 +3,10 @@
 #include "ui/common/WorkOnWorker.h"
 #include "ui/common/WorkProgress.h"
 
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QString>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -32,6 +36,30 @@ public:
     void letGo() { goes_ = true; }
     bool goes() const { return goes_; }
 
+    // What the user saw of the first box shown.
+    struct SeenBox {
+        QString title;
+        QString text;
+        bool offeredCancel = false;
+    };
+
+    // The first box shown is noted, its キャンセル pressed when asked for,
+    // and the work let go.
+    void answerFirstBox(bool cancel) {
+        setProgressWatcher([this, cancel](QProgressDialog& box, std::size_t) {
+            if (!box.isVisible() || goes_)
+                return;
+            auto* cancelButton = box.findChild<QPushButton*>();
+            seen_ = {box.windowTitle(), box.labelText(),
+                     cancelButton != nullptr && cancelButton->isVisible()};
+            if (cancel && seen_.offeredCancel)
+                cancelButton->click();
+            letGo();
+        });
+    }
+    const SeenBox& seen() const { return seen_; }
+
 private:
+    SeenBox seen_;
     std::atomic<bool> goes_{false};
 };

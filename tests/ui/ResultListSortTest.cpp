@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -147,24 +146,12 @@ protected:
 TEST_P(SortProgress, ShowsItsBoxAndACancelLeavesTheViewAsItWas) {
     const SortBoxCase& c = GetParam();
     TForm1& form = openFiveCards();
-    QString title, text;
-    bool offeredCancel = false;
-    setProgressWatcher([&](QProgressDialog& box, std::size_t) {
-        if (!box.isVisible() || held_.goes())
-            return;
-        title = box.windowTitle();
-        text = box.labelText();
-        auto* cancel = box.findChild<QPushButton*>();
-        offeredCancel = cancel != nullptr && cancel->isVisible();
-        if (c.cancel && offeredCancel)
-            cancel->click();
-        held_.letGo();
-    });
+    held_.answerFirstBox(c.cancel);
     clickHeading(nameColumn);
     EXPECT_TRUE(held_.goes()) << c.what;
-    EXPECT_EQ(title, QStringLiteral("並べ替え"));
-    EXPECT_EQ(text, QStringLiteral("一覧を並べ替えています…"));
-    EXPECT_TRUE(offeredCancel);
+    EXPECT_EQ(held_.seen().title, QStringLiteral("並べ替え"));
+    EXPECT_EQ(held_.seen().text, QStringLiteral("一覧を並べ替えています…"));
+    EXPECT_TRUE(held_.seen().offeredCancel);
     EXPECT_EQ(namesListed(), QString::fromLatin1(c.listed)) << c.what;
     EXPECT_EQ(headings()->sortIndicatorSection(), c.markedColumn) << c.what;
     EXPECT_EQ(form.catalogue().dispList.item(0)->Name, c.cancel ? "c" : "a") << c.what;

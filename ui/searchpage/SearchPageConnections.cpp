@@ -1,7 +1,7 @@
 #include "ui/mainwindow/VardelMain.h"
 
 #include "core/ListSort.h"
-#include "ui/common/WorkOnWorker.h"
+#include "ui/common/ViewReorder.h"
 #include "ui/platform/InputGuard.h"
 #include "ui/searchpage/ResultListModel.h"
 #include "ui/searchpage/ResultListView.h"
@@ -12,25 +12,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
-
-namespace {
-
-// A large view sorts on a worker thread, over a copy, while the progress box
-// shows; a cancelled sort leaves the view as it was. So does a sort whose view
-// changed meanwhile, which a quick search typed just before may do.
-bool sortShowingProgress(QWidget* over, CardList& view, const ListSortKey& key, bool descending) {
-    CardList sorted = view;
-    const std::uint64_t revision = view.revision();
-    WorkProgress progress(over, QObject::tr("並べ替え"), QObject::tr("一覧を並べ替えています…"));
-    const bool done = runOnWorker(
-        progress, [&](WorkerSteps& steps) { sortViewBy(sorted, key, descending, steps.steps()); });
-    if (!done || view.revision() != revision)
-        return false;
-    view.assign(sorted.release());
-    return true;
-}
-
-} // namespace
 
 void TForm1::connectSearchPage() {
     connect(btnDispAll, &QPushButton::clicked, this, &TForm1::btnDispAllClick);
@@ -57,9 +38,12 @@ void TForm1::connectSearchPage() {
                     state_.currentIndex >= 0 && state_.currentIndex < view.count();
                 const CardRef chosen = chosenOnView ? view.item(state_.currentIndex) : nullptr;
                 const CardField& field = *resultListFields[static_cast<std::size_t>(column - 1)];
-                if (!sortShowingProgress(this, view,
-                                         listSortKeyFor(field, state_.mainTable, state_.expTable),
-                                         order == Qt::DescendingOrder))
+                const ListSortKey key = listSortKeyFor(field, state_.mainTable, state_.expTable);
+                if (!reorderShowingProgress(this, view, tr("一覧を並べ替えています…"),
+                                            [&](CardList& copy, WorkerSteps& steps) {
+                                                sortViewBy(copy, key, order == Qt::DescendingOrder,
+                                                           steps.steps());
+                                            }))
                     return;
                 resultListView->showSortMark(column, order, view.revision());
                 showResultList();
