@@ -23,9 +23,14 @@ bool runOnWorker(WorkProgress& progress, const std::function<void(WorkerSteps&)>
         work(steps);
     });
     progress.reached(0, 1);
-    while (working.wait_for(servedEvery) != std::future_status::ready)
-        if (!progress.reached(steps.done_ + 1, steps.all_ + 1))
+    while (working.wait_for(servedEvery) != std::future_status::ready) {
+        // A cancelled box is gone, and the window answers again; no event is
+        // served from here on, lest it change what the worker still reads.
+        if (!progress.reached(steps.done_ + 1, steps.all_ + 1)) {
             steps.stop_ = true;
+            break;
+        }
+    }
     working.get();
     return !steps.stop_;
 }
