@@ -1,6 +1,7 @@
 #include "core/ListSort.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -49,6 +50,27 @@ bool before(const SortPlace& a, const SortPlace& b) {
     return a.text.substr(headBytes) < b.text.substr(headBytes);
 }
 
+// Counts a sort's comparisons, which stand for its steps, and tells them now
+// and then; a stop asked for leaves the sort by this exception.
+class ComparisonSteps {
+public:
+    struct Stopped {};
+
+    ComparisonSteps(const SortSteps& steps, std::size_t cards)
+        : steps_(steps), all_(cards * (std::bit_width(cards) + 1)), done_(cards) {}
+
+    void compared() {
+        if (steps_ && ++done_ % between == 0 && !steps_(std::min(done_, all_), all_))
+            throw Stopped{};
+    }
+
+private:
+    static constexpr std::size_t between = 1 << 16;
+    const SortSteps& steps_;
+    std::size_t all_;
+    std::size_t done_;
+};
+
 } // namespace
 
 ListSortKey listSortKeyFor(const CardField& field, const CategoryTable& mainTable,
@@ -64,7 +86,8 @@ ListSortKey listSortKeyFor(const CardField& field, const CategoryTable& mainTabl
     return {field.member, nullptr, 0};
 }
 
-void sortViewBy(CardList& dispList, const ListSortKey& key, bool descending) {
+bool sortViewBy(CardList& dispList, const ListSortKey& key, bool descending,
+                const SortSteps& steps) {
     const auto rows = firstRowOfEachValue(key);
     constexpr int pastTheTable = std::numeric_limits<int>::max();
     std::vector<CardRef> cards = dispList.release();
@@ -79,16 +102,25 @@ void sortViewBy(CardList& dispList, const ListSortKey& key, bool descending) {
         places.push_back({text.empty(), found == rows.end() ? pastTheTable : found->second,
                           headOf(text), text, i});
     }
-    std::stable_sort(places.begin(), places.end(),
-                     [descending](const SortPlace& a, const SortPlace& b) {
-                         if (a.empty != b.empty)
-                             return b.empty;
-                         return descending ? before(b, a) : before(a, b);
-                     });
+    // About n log n comparisons, after n steps that read the keys.
+    ComparisonSteps counted(steps, cards.size());
+    try {
+        std::stable_sort(places.begin(), places.end(),
+                         [descending, &counted](const SortPlace& a, const SortPlace& b) {
+                             counted.compared();
+                             if (a.empty != b.empty)
+                                 return b.empty;
+                             return descending ? before(b, a) : before(a, b);
+                         });
+    } catch (const ComparisonSteps::Stopped&) {
+        dispList.assign(std::move(cards));
+        return false;
+    }
 
     std::vector<CardRef> sorted;
     sorted.reserve(cards.size());
     for (const SortPlace& place : places)
         sorted.push_back(std::move(cards[place.card]));
     dispList.assign(std::move(sorted));
+    return true;
 }

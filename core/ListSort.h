@@ -4,6 +4,9 @@
 #include "core/CardList.h"
 #include "core/CategoryTable.h"
 
+#include <cstddef>
+#include <functional>
+
 // How a list heading orders the cards on view by one field. A field whose
 // choices come from a table column follows that column's row order, as the
 // user arranged it there; values the column does not hold come after it, in
@@ -19,6 +22,12 @@ struct ListSortKey {
 ListSortKey listSortKeyFor(const CardField& field, const CategoryTable& mainTable,
                            const CategoryTable& expTable);
 
+// Told now and then how many of all its steps a long sort has done; false
+// asks the sort to stop.
+using SortSteps = std::function<bool(std::size_t done, std::size_t all)>;
+
 // Reorders dispList by the key, ascending or descending. Cards of equal
-// value keep their view order; no card leaves the view.
-void sortViewBy(CardList& dispList, const ListSortKey& key, bool descending);
+// value keep their view order; no card leaves the view. False when the steps
+// asked it to stop, dispList then being as it was.
+bool sortViewBy(CardList& dispList, const ListSortKey& key, bool descending,
+                const SortSteps& steps = {});

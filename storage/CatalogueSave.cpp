@@ -14,6 +14,7 @@
 namespace {
 constexpr std::int32_t writtenVersion = 10;
 constexpr std::int32_t fixedNumber = 10;
+constexpr std::size_t cardsBetweenReports = 4096;
 
 // ヴァルデル, バージョン０．１, よろしくね
 constexpr std::array<std::string_view, 3> markers = {
@@ -23,7 +24,7 @@ constexpr std::array<std::string_view, 3> markers = {
 
 } // namespace
 
-void writeCatalogue(ByteWriter& out, const Catalogue& catalogue) {
+void writeCatalogue(ByteWriter& out, const Catalogue& catalogue, const CardsWritten& written) {
     out.int32(writtenVersion);
     out.float64(catalogue.fileDate);
     out.byte(catalogue.fileFlag);
@@ -35,7 +36,10 @@ void writeCatalogue(ByteWriter& out, const Catalogue& catalogue) {
     for (int number = 0; number < 3; ++number)
         out.int32(fixedNumber);
     out.int32(catalogue.cardList.count());
+    std::size_t cards = 0;
     for (const auto& card : catalogue.cardList) {
+        if (written && ++cards % cardsBetweenReports == 0)
+            written(cards);
         if (const std::string_view records = recordsAsRead(*card); !records.empty()) {
             out.bytes(records);
             continue;
@@ -70,18 +74,19 @@ std::uint64_t catalogueDigest(const Catalogue& catalogue) {
 }
 
 namespace {
-void writeWhole(PendingFile& file, const Catalogue& catalogue) {
+void writeWhole(PendingFile& file, const Catalogue& catalogue, const CardsWritten& written = {}) {
     ByteWriter out([&file](std::string_view part) { file.append(part); });
-    writeCatalogue(out, catalogue);
+    writeCatalogue(out, catalogue, written);
     out.flush();
     file.finish();
 }
 } // namespace
 
-SaveReport saveCatalogue(const std::string& path, const Catalogue& catalogue) {
+SaveReport saveCatalogue(const std::string& path, const Catalogue& catalogue,
+                         const CardsWritten& written) {
     PendingFile file(path);
     releaseOldestGenerationFromMemory(file.target());
-    writeWhole(file, catalogue);
+    writeWhole(file, catalogue, written);
     std::optional<LockedTemporary> previous = keepPreviousContent(file.target());
     file.replaceTarget();
     SaveReport report;

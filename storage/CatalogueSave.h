@@ -3,14 +3,19 @@
 #include "core/Catalogue.h"
 #include "storage/ByteWriter.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+// Told now and then how many cards a long write has written so far.
+using CardsWritten = std::function<void(std::size_t)>;
 
 // The catalogue file's bytes: version 10, date, flag, both tables, the user
 // name, the three marker texts, three times 10, the card count and every card
 // of cardList. Texts too long for their record are cut at a whole character.
-void writeCatalogue(ByteWriter& out, const Catalogue& catalogue);
+void writeCatalogue(ByteWriter& out, const Catalogue& catalogue, const CardsWritten& written = {});
 
 // The same bytes in one text.
 std::string catalogueBytes(const Catalogue& catalogue);
@@ -35,7 +40,8 @@ struct SaveReport {
 // and temporaries that killed saves left behind are removed. On failure no
 // file has changed and FileError says why (103 cannot create, 101 a write
 // failed or the previous content could not be kept).
-SaveReport saveCatalogue(const std::string& path, const Catalogue& catalogue);
+SaveReport saveCatalogue(const std::string& path, const Catalogue& catalogue,
+                         const CardsWritten& written = {});
 
 // Saves the catalogue as saveCatalogue does, all at once, but shifts no
 // backups: a recovery file is no generation of the data file, and writing it

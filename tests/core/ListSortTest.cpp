@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,43 @@ TEST(SortViewBy, LeavesTheCatalogueItSharesTheViewWithInItsOrder) {
     sortViewBy(view, {&TCard::Kind, nullptr, 0}, false);
     EXPECT_EQ(labelsOf(view), "10");
     EXPECT_EQ(labelsOf(catalogue), "01");
+}
+
+// A view large enough for the sort to tell its steps several times.
+CardList manyCardsOfKinds() {
+    CardList view;
+    for (int i = 0; i < 100000; ++i) {
+        auto card = std::make_shared<TCard>();
+        card->Kind = std::to_string((i * 7919) % 1000);
+        view.append(card);
+    }
+    return view;
+}
+
+TEST(SortViewBy, StoppedLeavesTheViewAsItWasAndFinishedTellsItsSteps) {
+    const CardList before = manyCardsOfKinds();
+    CardList view = before;
+    int told = 0;
+    EXPECT_FALSE(sortViewBy(view, {&TCard::Kind, nullptr, 0}, false,
+                            [&told](std::size_t, std::size_t) { return ++told < 3; }));
+    EXPECT_EQ(told, 3);
+    ASSERT_EQ(view.count(), before.count());
+    for (int i = 0; i < view.count(); ++i)
+        ASSERT_EQ(view.item(i), before.item(i)) << i;
+
+    std::size_t lastDone = 0;
+    bool neverBack = true;
+    EXPECT_TRUE(
+        sortViewBy(view, {&TCard::Kind, nullptr, 0}, false, [&](std::size_t done, std::size_t all) {
+            neverBack &= done >= lastDone && done <= all;
+            lastDone = done;
+            return true;
+        }));
+    EXPECT_TRUE(neverBack);
+    EXPECT_GT(lastDone, std::size_t{0});
+    EXPECT_TRUE(std::is_sorted(view.begin(), view.end(), [](const auto& a, const auto& b) {
+        return a->Kind.view() < b->Kind.view();
+    }));
 }
 
 } // namespace

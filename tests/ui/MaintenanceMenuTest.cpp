@@ -1,5 +1,7 @@
 #include "tests/ui/MaintenanceFixture.h"
 
+#include "tests/ui/HeldWork.h"
+
 #include <functional>
 
 namespace {
@@ -182,5 +184,37 @@ TEST_F(MaintenanceMenu, AReorderReadsACategoryCellStillBeingEdited) {
     EXPECT_EQ(viewNames(), QStringList({card2}));
     EXPECT_EQ(window_->catalogue().mainTable.cell(0, 1), "B");
 }
+
+// A reorder shows its box at once, held until the user has answered it.
+struct ReorderBoxCase {
+    const char* what;
+    bool cancel;
+    QStringList viewed;
+};
+
+class ReorderProgress : public MaintenanceFixture,
+                        public testing::WithParamInterface<ReorderBoxCase> {
+protected:
+    HeldWork held_;
+};
+
+TEST_P(ReorderProgress, ShowsItsBoxAndACancelLeavesTheViewAsItWas) {
+    const ReorderBoxCase& c = GetParam();
+    openThreeCards();
+    held_.answerFirstBox(c.cancel);
+    run("submenuSortKind");
+    EXPECT_TRUE(held_.goes()) << c.what;
+    EXPECT_EQ(held_.seen().title, QStringLiteral("並べ替え"));
+    EXPECT_EQ(held_.seen().text, QStringLiteral("カードを並べ替えています…"));
+    EXPECT_TRUE(held_.seen().offeredCancel);
+    EXPECT_EQ(viewNames(), c.viewed) << c.what;
+    EXPECT_EQ(listNames(), c.viewed) << c.what;
+    EXPECT_EQ(catalogueNames(), QStringList({card1, card2, card3})) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReorderProgress,
+                         testing::Values(ReorderBoxCase{"cancelled", true, {card1, card2, card3}},
+                                         ReorderBoxCase{
+                                             "left to finish", false, {card1, card3, card2}}));
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/ui/SearchPageFixture.h"
 
+#include "tests/ui/HeldWork.h"
 #include "ui/encoding/Cp932.h"
 
 #include <QHeaderView>
@@ -128,5 +129,37 @@ TEST_F(ResultListSort, ShowingEverythingAgainListsTheCatalogueOrderWithoutAMark)
     EXPECT_EQ(namesListed(), QStringLiteral("abcde")) << "the next click starts ascending again";
     EXPECT_EQ(card(0).Name, "c") << "the catalogue keeps its order";
 }
+
+// The sort shows its box at once and is held until the user has answered it.
+struct SortBoxCase {
+    const char* what;
+    bool cancel;
+    const char* listed;
+    int markedColumn;
+};
+
+class SortProgress : public ResultListSort, public testing::WithParamInterface<SortBoxCase> {
+protected:
+    HeldWork held_;
+};
+
+TEST_P(SortProgress, ShowsItsBoxAndACancelLeavesTheViewAsItWas) {
+    const SortBoxCase& c = GetParam();
+    TForm1& form = openFiveCards();
+    held_.answerFirstBox(c.cancel);
+    clickHeading(nameColumn);
+    EXPECT_TRUE(held_.goes()) << c.what;
+    EXPECT_EQ(held_.seen().title, QStringLiteral("並べ替え"));
+    EXPECT_EQ(held_.seen().text, QStringLiteral("一覧を並べ替えています…"));
+    EXPECT_TRUE(held_.seen().offeredCancel);
+    EXPECT_EQ(namesListed(), QString::fromLatin1(c.listed)) << c.what;
+    EXPECT_EQ(headings()->sortIndicatorSection(), c.markedColumn) << c.what;
+    EXPECT_EQ(form.catalogue().dispList.item(0)->Name, c.cancel ? "c" : "a") << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SortProgress,
+                         testing::Values(SortBoxCase{"cancelled", true, "cadbe", -1},
+                                         SortBoxCase{"left to finish", false, "abcde",
+                                                     nameColumn}));
 
 } // namespace

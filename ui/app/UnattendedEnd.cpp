@@ -3,6 +3,7 @@
 // save before the log-out.
 #include "ui/mainwindow/VardelMain.h"
 
+#include "ui/datafiles/SaveWithProgress.h"
 #include "ui/platform/MessageBoxSeam.h"
 
 #include <QApplication>
@@ -61,8 +62,11 @@ void TForm1::endOnceNoBoxIsOpen() {
 
 // The session manager's request to save before it ends the log-on is the
 // close query's save, without the close. False when the user chose to go
-// back, which asks the session manager to cancel the log-out.
+// back, which asks the session manager to cancel the log-out. A request that
+// comes while a save is writing is answered by that save, once it has written.
 bool TForm1::saveForSessionEnd(bool mayAsk) {
+    if (saveUnderWay())
+        return waitForSaveUnderWay();
     const QScopedValueRollback noQuestions(unattended_, !mayAsk);
     return FormCloseQuery();
 }

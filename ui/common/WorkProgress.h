@@ -17,10 +17,14 @@ class QWidget;
 // work shows none. While it is up, the program's events are served at every
 // step, so the window repaints and the box's button answers; being modal, it
 // keeps every other command out meanwhile. Its キャンセル is for work that
-// leaves everything as it was when stopped.
+// leaves everything as it was when stopped; work that must run to its end
+// (a save) has a box with no button, that neither Esc nor closing takes away.
 class WorkProgress {
 public:
-    WorkProgress(QWidget* over, const QString& title, const QString& doing);
+    enum class Cancel { offered, notOffered };
+
+    WorkProgress(QWidget* over, const QString& title, const QString& doing,
+                 Cancel cancel = Cancel::offered);
     ~WorkProgress();
     WorkProgress(const WorkProgress&) = delete;
     WorkProgress& operator=(const WorkProgress&) = delete;

@@ -1,7 +1,6 @@
 #include "ui/mainwindow/VardelMain.h"
 
 #include "storage/CatalogueLoad.h"
-#include "storage/CatalogueSave.h"
 #include "storage/FileError.h"
 #include "storage/FormPosition.h"
 #include "storage/ProgramPaths.h"
@@ -9,6 +8,7 @@
 #include "ui/common/LayoutHelpers.h"
 #include "ui/common/ProgramIcon.h"
 #include "ui/datafiles/CatalogueLock.h"
+#include "ui/datafiles/SaveWithProgress.h"
 #include "ui/grids/GrowingColumns.h"
 #include "ui/mainwindow/OuterFrame.h"
 #include "ui/mainwindow/ProgramTitle.h"
@@ -25,7 +25,9 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
+#include <chrono>
 #include <filesystem>
 
 TForm1* Form1 = nullptr;
@@ -160,7 +162,7 @@ void TForm1::setToInitialDisplay() {
 void TForm1::saveWithPendingEdits(const std::string& path) {
     commitCellEdits();
     state_.userName = boxBytes(editUser);
-    tellPreviousContentKept(saveCatalogue(path, state_).keptCopies, unattended_);
+    tellPreviousContentKept(saveWithProgress(this, path, state_).keptCopies, unattended_);
 }
 
 void TForm1::FormClose() {
@@ -190,7 +192,13 @@ void TForm1::showEvent(QShowEvent* event) {
         enterSettingsPage();
 }
 
+// A close asked for while a save is writing comes back once it has written.
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (saveUnderWay()) {
+        event->ignore();
+        QTimer::singleShot(std::chrono::milliseconds(10), this, [this] { close(); });
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;

@@ -1,6 +1,7 @@
 #include "ui/mainwindow/VardelMain.h"
 
 #include "core/Sorting.h"
+#include "ui/common/ViewReorder.h"
 #include "ui/menus/MenuItems.h"
 #include "ui/platform/MessageRequest.h"
 #include "ui/platform/MsgTool.h"
@@ -98,13 +99,17 @@ void TForm1::Statistics1Click() {
 }
 
 // The view takes the row order of the table column that offers the field's
-// choices.
+// choices; a cancelled reorder leaves the view as it was.
 void TForm1::reorderViewBy(int selector) {
     beginMaintenance();
     const CardField& field = *fieldsBySelector[static_cast<std::size_t>(selector)];
     const CategoryTable& table =
         field.choiceTable == ChoiceTable::main ? state_.mainTable : state_.expTable;
-    sortByKind(state_.dispList, table, field.choiceColumn, selector);
+    if (!reorderShowingProgress(this, state_.dispList, tr("カードを並べ替えています…"),
+                                [&](CardList& view, WorkerSteps&) {
+                                    sortByKind(view, table, field.choiceColumn, selector);
+                                }))
+        return;
     dispListGrid();
     showReworkedCard();
 }

@@ -1,6 +1,7 @@
 #include "ui/mainwindow/VardelMain.h"
 
 #include "core/ListSort.h"
+#include "ui/common/ViewReorder.h"
 #include "ui/platform/InputGuard.h"
 #include "ui/searchpage/ResultListModel.h"
 #include "ui/searchpage/ResultListView.h"
@@ -37,8 +38,13 @@ void TForm1::connectSearchPage() {
                     state_.currentIndex >= 0 && state_.currentIndex < view.count();
                 const CardRef chosen = chosenOnView ? view.item(state_.currentIndex) : nullptr;
                 const CardField& field = *resultListFields[static_cast<std::size_t>(column - 1)];
-                sortViewBy(view, listSortKeyFor(field, state_.mainTable, state_.expTable),
-                           order == Qt::DescendingOrder);
+                const ListSortKey key = listSortKeyFor(field, state_.mainTable, state_.expTable);
+                if (!reorderShowingProgress(this, view, tr("一覧を並べ替えています…"),
+                                            [&](CardList& copy, WorkerSteps& steps) {
+                                                sortViewBy(copy, key, order == Qt::DescendingOrder,
+                                                           steps.steps());
+                                            }))
+                    return;
                 resultListView->showSortMark(column, order, view.revision());
                 showResultList();
                 if (!chosen)
