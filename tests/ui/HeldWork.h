@@ -14,7 +14,9 @@
 // While it lives, every progress box shows at its first step and work on a
 // worker thread waits to begin until the test lets it go (five seconds at
 // most, so that a fault fails instead of hanging). Its end restores both and
-// watches no box any more.
+// watches no box any more. A fixture holding one ends it in its TearDown,
+// before the window's close saves: a watcher may still hold the test's
+// locals.
 class HeldWork {
 public:
     HeldWork() {
@@ -25,7 +27,8 @@ public:
                 std::this_thread::sleep_for(5ms);
         });
     }
-    ~HeldWork() {
+    ~HeldWork() { end(); }
+    void end() {
         holdWorkersWith({});
         setProgressWatcher({});
         setProgressShownAfter(progressUsualWait);

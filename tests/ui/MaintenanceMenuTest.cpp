@@ -195,6 +195,11 @@ struct ReorderBoxCase {
 class ReorderProgress : public MaintenanceFixture,
                         public testing::WithParamInterface<ReorderBoxCase> {
 protected:
+    void TearDown() override {
+        held_.end();
+        MaintenanceFixture::TearDown();
+    }
+
     HeldWork held_;
 };
 

@@ -140,6 +140,11 @@ struct SortBoxCase {
 
 class SortProgress : public ResultListSort, public testing::WithParamInterface<SortBoxCase> {
 protected:
+    void TearDown() override {
+        held_.end();
+        ResultListSort::TearDown();
+    }
+
     HeldWork held_;
 };
 

@@ -70,6 +70,11 @@ protected:
         return fileBytes(path);
     }
 
+    void TearDown() override {
+        held_.end();
+        FileMenu::TearDown();
+    }
+
     HeldWork held_;
     SeenSave seen_;
 };
