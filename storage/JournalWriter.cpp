@@ -164,10 +164,11 @@ void JournalWriter::removeJournal() {
     header_.reset();
     if (!std::exchange(journaling_, false))
         return;
+    // A journal that cannot be removed holds no entry the data file lacks:
+    // the save before the close started it afresh. The next start finds
+    // nothing in it to recover.
     if (::unlink(path_.c_str()) == 0)
         syncFolderOf(path_);
-    else if (errno != ENOENT)
-        failed(ioErrorWriteFailed, FileAction::writing);
 }
 
 bool JournalWriter::openJournal() {

@@ -1,6 +1,7 @@
 // What journaling a command costs the UI thread: the time of append() for a
 // small and for a large entry while the writer's thread writes and syncs
-// behind it, and how long until a burst of entries is on disk.
+// behind it, how long until a burst of entries is on disk, and how fast the
+// data file is hashed for a journal's header.
 // Usage: bench_journal [FOLDER], a folder on the disk to measure (by default
 // the system's temporary folder).
 #include "storage/JournalWriter.h"
@@ -71,6 +72,26 @@ void reportBurst(const std::string& folder, int count) {
     std::printf("%d entries of 100 bytes: appended in %.1f ms, all on disk after %.1f ms%s\n",
                 count, appended, millisecondsSince(start), written ? "" : " (WRITE FAILED)");
 }
+
+// A save's restart hashes the whole data file on the writer's thread, and the
+// start hashes it once to find whether the journal continues it.
+void reportHeaderOfFile(const std::string& folder, std::size_t size) {
+    const std::string path = folder + "/data.vrd";
+    {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        const std::string block(1 << 20, 'd');
+        for (std::size_t written = 0; file && written < size; written += block.size())
+            std::fwrite(block.data(), 1, block.size(), file);
+        if (!file || std::fclose(file) != 0)
+            throw std::runtime_error("cannot write " + path);
+    }
+    const Clock::time_point start = Clock::now();
+    const JournalHeader header = journalHeaderOfFile(path);
+    const double milliseconds = millisecondsSince(start);
+    std::printf("header of a data file of %llu MB: %.1f ms (%.0f MB/s)\n",
+                static_cast<unsigned long long>(header.dataFileSize >> 20), milliseconds,
+                static_cast<double>(size >> 20) / (milliseconds / 1e3));
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +102,7 @@ int main(int argc, char** argv) {
         reportAppends(folder, 1 << 20, 200, copied);
     }
     reportBurst(folder, 10000);
+    reportHeaderOfFile(folder, 64 << 20);
     std::filesystem::remove_all(folder);
     return 0;
 }
