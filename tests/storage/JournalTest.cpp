@@ -1,7 +1,7 @@
 #include "storage/Journal.h"
-#include "storage/ProgramPaths.h"
 #include "storage/Crc32c.h"
 #include "storage/FileError.h"
+#include "storage/ProgramPaths.h"
 
 #include "tests/storage/StorageTestSupport.h"
 
