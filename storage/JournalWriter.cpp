@@ -35,6 +35,13 @@ JournalWriter::JournalWriter(std::string path, JournalHeader header, BeforeRound
     thread_ = std::thread(&JournalWriter::run, this);
 }
 
+JournalWriter::JournalWriter(std::string path, const std::string& dataFilePath,
+                             BeforeRound beforeRound)
+    : path_(std::move(path)), beforeRound_(std::move(beforeRound)) {
+    enqueue(DataFileToHash{dataFilePath});
+    thread_ = std::thread(&JournalWriter::run, this);
+}
+
 JournalWriter::~JournalWriter() {
     {
         const std::lock_guard lock(mutex_);

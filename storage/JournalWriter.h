@@ -35,6 +35,9 @@ public:
     // atomically, so that a crash leaves either the old journal or the new
     // one. The thread does this work; the constructor returns at once.
     JournalWriter(std::string path, JournalHeader header, BeforeRound beforeRound = {});
+    // The same, with the header made on the thread from the data file as it
+    // is on disk, so that a large file's hash never holds the caller.
+    JournalWriter(std::string path, const std::string& dataFilePath, BeforeRound beforeRound = {});
     // Writes and syncs what is queued, then ends the thread. The file stays.
     ~JournalWriter();
     JournalWriter(const JournalWriter&) = delete;

@@ -145,6 +145,17 @@ TEST_F(JournalWriting, ARestartFromTheDataFileTakesItsHeaderFromTheFileOnDisk) {
     EXPECT_EQ((std::vector<JournalEntry>{{JournalEntryType::perform, "after"}}), read.entries);
 }
 
+TEST_F(JournalWriting, AJournalStartedFromTheDataFileTakesItsHeaderFromTheFileOnDisk) {
+    const std::string dataFile = folder.file("Vrdel010.vrd");
+    writeFileBytes(dataFile, "the catalogue as read at start-up");
+    JournalWriter writer(journal, dataFile);
+    writer.append(JournalEntryType::perform, "a change");
+    ASSERT_TRUE(writer.flush());
+    const JournalRead read = journalRead(journalHeaderOf("the catalogue as read at start-up"));
+    EXPECT_EQ(JournalState::continues, read.state);
+    EXPECT_EQ((std::vector<JournalEntry>{{JournalEntryType::perform, "a change"}}), read.entries);
+}
+
 TEST_F(JournalWriting, ADataFileThatCannotBeReadStopsTheJournalUntilTheNextRestart) {
     JournalWriter writer(journal, savedFile);
     writer.restartFromFile(folder.path());
