@@ -1,0 +1,23 @@
+#include "core/PackedTexts.h"
+
+void PackedTexts::add(std::int32_t index, std::string_view text) {
+    indices_.push_back(index);
+    bytes_.append(text);
+    ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+}
+
+std::string_view PackedTexts::text(std::size_t k) const {
+    const std::size_t begin = k == 0 ? 0 : ends_[k - 1];
+    return std::string_view(bytes_).substr(begin, ends_[k] - begin);
+}
+
+std::size_t PackedTexts::heldBytes() const {
+    return indices_.capacity() * sizeof(std::int32_t) + ends_.capacity() * sizeof(std::uint32_t) +
+           bytes_.capacity();
+}
+
+void PackedTexts::release() {
+    indices_ = {};
+    ends_ = {};
+    bytes_ = {};
+}
