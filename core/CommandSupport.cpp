@@ -29,3 +29,9 @@ std::size_t cardBytes(const TCard& card) {
     }
     return bytes;
 }
+
+void writeTexts(const CardList& cards, const PackedTexts& texts, CardMember field) {
+    visitField(
+        cards, texts.count(), field, [&](std::size_t k) { return texts.index(k); },
+        [&](std::size_t k, CardText& text) { text = texts.text(k); });
+}

@@ -91,7 +91,7 @@ void reassignIDs(const CardList& cardList, const CategoryTable& mainTable,
         if (card->ID == id)
             continue;
         if (changing)
-            changing(index, card->ID);
+            changing(index, card->ID, id);
         card->ID = std::move(id);
     }
 }

@@ -95,16 +95,22 @@ public:
         const bool counted = catalogue.idCodeCounts().describes(catalogue.cardList);
         letGoOfSharedView(catalogue.cardList, catalogue.dispList);
         permuteList(catalogue.cardList, permutation_);
-        char digits[16];
-        std::int32_t serial = 0;
-        for (const CardRef& card : catalogue.cardList) {
-            const auto end = std::to_chars(digits, std::end(digits), ++serial).ptr;
-            const std::string_view number(digits, static_cast<std::size_t>(end - digits));
-            if (card->Number == number)
-                continue;
-            oldNumbers_.add(serial - 1, card->Number);
-            card->Number = number;
-        }
+        const CardList& cards = catalogue.cardList;
+        const auto count = static_cast<std::size_t>(cards.count());
+        // Room for every number at once: serials of up to seven digits.
+        oldNumbers_.reserve(count, count * 7);
+        visitField(
+            cards, count, &TCard::Number, [](std::size_t k) { return static_cast<long long>(k); },
+            [this](std::size_t k, CardText& number) {
+                char digits[16];
+                const auto end = std::to_chars(digits, std::end(digits), k + 1).ptr;
+                const std::string_view serial(digits, static_cast<std::size_t>(end - digits));
+                if (number == serial)
+                    return;
+                oldNumbers_.add(static_cast<std::int32_t>(k), number);
+                number = serial;
+            });
+        oldNumbers_.shrinkToFit();
         // Reordering keeps every card's ID, so counts that held still hold.
         if (counted)
             catalogue.idCodeCounts().listWhole(catalogue.cardList);
@@ -114,8 +120,7 @@ public:
         if (!std::exchange(applied_, false))
             return;
         const bool counted = catalogue.idCodeCounts().describes(catalogue.cardList);
-        for (std::size_t k = 0; k < oldNumbers_.count(); ++k)
-            catalogue.cardList.item(oldNumbers_.index(k))->Number = oldNumbers_.text(k);
+        writeTexts(catalogue.cardList, oldNumbers_, &TCard::Number);
         oldNumbers_.release();
         letGoOfSharedView(catalogue.cardList, catalogue.dispList);
         unpermuteList(catalogue.cardList, permutation_);
@@ -144,22 +149,26 @@ private:
     PackedTexts oldNumbers_; // by index in the new order
 };
 
+// Apply keeps the IDs it changed and the IDs it gave, so that undo and redo
+// write only those cards back instead of renumbering every card again.
 class ReassignIDs : public CatalogueCommand {
 public:
     ReassignIDs() : CatalogueCommand(CommandLabel::reassignIDs) {}
 
     void apply(Catalogue& catalogue) override {
-        reassignIDs(catalogue.cardList, catalogue.mainTable,
-                    [this](int index, std::string_view oldId) { oldIds_.add(index, oldId); });
+        if (std::exchange(renumbered_, true))
+            writeTexts(catalogue.cardList, given_, &TCard::ID);
+        else
+            renumber(catalogue);
         catalogue.idCodeCounts().forget();
     }
     void undo(Catalogue& catalogue) override {
-        for (std::size_t k = 0; k < oldIds_.count(); ++k)
-            catalogue.cardList.item(oldIds_.index(k))->ID = oldIds_.text(k);
-        oldIds_.release();
+        writeTexts(catalogue.cardList, replaced_, &TCard::ID);
         catalogue.idCodeCounts().forget();
     }
-    std::size_t heldBytes() const override { return sizeof(*this) + oldIds_.heldBytes(); }
+    std::size_t heldBytes() const override {
+        return sizeof(*this) + replaced_.heldBytes() + given_.heldBytes();
+    }
     int cardConcerned(bool) const override { return -1; }
     void writeBytes(std::string& out) const override {
         appendCommandHead(out, CommandKind::reassignIDs, label());
@@ -167,7 +176,17 @@ public:
     std::optional<int> cardCountAfter(int cardCount) const override { return cardCount; }
 
 private:
-    PackedTexts oldIds_;
+    void renumber(Catalogue& catalogue) {
+        reassignIDs(catalogue.cardList, catalogue.mainTable,
+                    [this](int index, std::string_view oldId, std::string_view newId) {
+                        replaced_.add(index, oldId);
+                        given_.add(index, newId);
+                    });
+    }
+
+    bool renumbered_ = false;
+    PackedTexts replaced_;
+    PackedTexts given_;
 };
 
 } // namespace

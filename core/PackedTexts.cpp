@@ -16,6 +16,18 @@ std::size_t PackedTexts::heldBytes() const {
            bytes_.capacity();
 }
 
+void PackedTexts::reserve(std::size_t texts, std::size_t bytes) {
+    indices_.reserve(texts);
+    ends_.reserve(texts);
+    bytes_.reserve(bytes);
+}
+
+void PackedTexts::shrinkToFit() {
+    indices_.shrink_to_fit();
+    ends_.shrink_to_fit();
+    bytes_.shrink_to_fit();
+}
+
 void PackedTexts::release() {
     indices_ = {};
     ends_ = {};

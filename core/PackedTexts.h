@@ -16,6 +16,10 @@ public:
     std::int32_t index(std::size_t k) const { return indices_[k]; }
     std::string_view text(std::size_t k) const;
     std::size_t heldBytes() const;
+    // Room for up to that many texts of that many bytes in all, taken at once
+    // instead of in growing steps; shrinkToFit gives back what was not used.
+    void reserve(std::size_t texts, std::size_t bytes);
+    void shrinkToFit();
     // Lets go of the memory, not only of the texts.
     void release();
 

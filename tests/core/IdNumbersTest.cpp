@@ -106,11 +106,12 @@ TEST(ReassignIDs, TellsEachCardWhoseIdReallyChangesBeforeItChanges) {
     const CategoryTable table = mainTableWith({{"K", "P"}, {"L", "M"}});
     const CardList cards =
         cardsWith({{"K", "P - 1"}, {"L", "x"}, {"Z", "keep"}, {"K", "P - 9"}, {"L", "M - 2"}});
-    std::vector<std::pair<int, std::string>> told;
-    reassignIDs(cards, table, [&](int index, std::string_view oldId) {
-        told.emplace_back(index, std::string(oldId));
+    std::vector<std::string> told;
+    reassignIDs(cards, table, [&](int index, std::string_view oldId, std::string_view newId) {
+        told.push_back(std::to_string(index) + ": " + std::string(oldId) + " > " +
+                       std::string(newId));
     });
-    const std::vector<std::pair<int, std::string>> expected = {{1, "x"}, {3, "P - 9"}};
+    const std::vector<std::string> expected = {"1: x > M - 1", "3: P - 9 > P - 2"};
     EXPECT_EQ(told, expected);
     EXPECT_EQ(cards.item(3)->ID, "P - 2");
 }
