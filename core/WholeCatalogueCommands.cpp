@@ -8,13 +8,19 @@
 
 namespace {
 
-// The heap the cards of a list take, counted once when a command takes
-// them over, since walking a million cards at each question would cost.
+// The heap the cards of a list take, counted when a command takes them over.
+// A large list is judged from cards spread evenly over it: reading every text
+// of a million cards would cost more than the command itself.
 std::size_t cardsBytes(const CardList& cards) {
-    std::size_t bytes = static_cast<std::size_t>(cards.count()) * sizeof(CardRef);
-    for (const CardRef& card : cards)
-        bytes += cardBytes(*card);
-    return bytes;
+    constexpr int sampled = 1024;
+    const int count = cards.count();
+    const int step = count > sampled ? count / sampled : 1;
+    std::size_t bytes = 0;
+    int seen = 0;
+    for (int index = 0; index < count && seen < sampled; index += step, ++seen)
+        bytes += cardBytes(*cards.item(index));
+    const std::size_t perCard = seen == 0 ? 0 : bytes / static_cast<std::size_t>(seen);
+    return static_cast<std::size_t>(count) * (sizeof(CardRef) + perCard);
 }
 
 class ClearCards : public CatalogueCommand {

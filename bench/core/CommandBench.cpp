@@ -75,6 +75,7 @@ const CommandCase commandCases[] = {
          return renumberSerialsCommand(reversed(catalogue.cardList.count()));
      }},
     {"reassignIDs", [](const Catalogue&) { return reassignIDsCommand(); }},
+    {"newCatalogue", [](const Catalogue&) { return clearCardsCommand(); }},
     // After the catalogue's order is reversed every ID of a kind with more
     // than one card changes.
     {"reassignIDs (most change)", [](const Catalogue&) { return reassignIDsCommand(); },
