@@ -22,7 +22,6 @@ enum class CommandLabel : std::uint8_t {
     deleteCard,
     importCsv,
     editTable,
-    updateSettings,
     userName,
     reorder,
     renumberSerials,
@@ -83,9 +82,12 @@ std::unique_ptr<CatalogueCommand> setTableCommand(TableId table, CategoryTable a
                                                   CommandLabel label);
 std::unique_ptr<CatalogueCommand> setUserNameCommand(std::string after);
 
-// Orders the view only: new view[i] = old view[permutation[i]]. No file byte
-// changes; a view of another size (a journal replayed) is left as it is.
-std::unique_ptr<CatalogueCommand> reorderViewCommand(std::vector<std::int32_t> permutation);
+// Orders the view only: new view[i] = old view[permutation[i]], and only the
+// first `kept` of them stay on view (a reorder by a table leaves off the cards
+// whose value the table lacks). No file byte changes; a view of another size
+// (a journal replayed) is left as it is.
+std::unique_ptr<CatalogueCommand> reorderViewCommand(std::vector<std::int32_t> permutation,
+                                                     std::optional<std::int32_t> kept = {});
 
 // The catalogue takes the view's order and serial numbers become 1 to n. The
 // view must hold every card; a view that does not leaves the catalogue's order.

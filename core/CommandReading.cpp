@@ -54,7 +54,10 @@ Command readUserName(CommandBytesReader& in) {
 
 Command readReorder(CommandBytesReader& in) {
     auto permutation = in.permutation();
-    return permutation ? reorderViewCommand(std::move(*permutation)) : nullptr;
+    const auto kept = in.int32();
+    if (!permutation || !kept || *kept < 0 || static_cast<std::size_t>(*kept) > permutation->size())
+        return nullptr;
+    return reorderViewCommand(std::move(*permutation), *kept);
 }
 
 Command readRenumber(CommandBytesReader& in) {

@@ -19,39 +19,57 @@ std::size_t permutationBytes(const Permutation& permutation) {
 
 class ReorderView : public CatalogueCommand {
 public:
-    explicit ReorderView(Permutation permutation)
+    ReorderView(Permutation permutation, std::int32_t kept)
         : CatalogueCommand(CommandLabel::reorder), permutation_(std::move(permutation)),
-          valid_(isPermutation(permutation_)) {}
+          kept_(kept), valid_(isPermutation(permutation_) && kept_ >= 0 &&
+                              static_cast<std::size_t>(kept_) <= permutation_.size()) {}
 
     void apply(Catalogue& catalogue) override {
-        applied_ = fitsView(catalogue);
-        if (applied_)
-            permuteList(catalogue.dispList, permutation_);
+        applied_ = fitsView(catalogue.dispList.count());
+        if (!applied_)
+            return;
+        permuteList(catalogue.dispList, permutation_);
+        std::vector<CardRef> view = catalogue.dispList.release();
+        dropped_.assign(std::make_move_iterator(view.begin() + kept_),
+                        std::make_move_iterator(view.end()));
+        view.resize(static_cast<std::size_t>(kept_));
+        catalogue.dispList.assign(std::move(view));
+        catalogue.currentIndex = std::min(catalogue.currentIndex, kept_ - 1);
     }
     void undo(Catalogue& catalogue) override {
-        if (applied_ && fitsView(catalogue))
+        if (applied_ && catalogue.dispList.count() == kept_) {
+            std::vector<CardRef> view = catalogue.dispList.release();
+            view.insert(view.end(), std::make_move_iterator(dropped_.begin()),
+                        std::make_move_iterator(dropped_.end()));
+            catalogue.dispList.assign(std::move(view));
             unpermuteList(catalogue.dispList, permutation_);
+            if (catalogue.currentIndex < 0 && !catalogue.dispList.empty())
+                catalogue.currentIndex = 0;
+        }
+        dropped_.clear();
         applied_ = false;
     }
     std::size_t heldBytes() const override {
-        return sizeof(*this) + permutationBytes(permutation_);
+        return sizeof(*this) + permutationBytes(permutation_) + dropped_.size() * sizeof(CardRef);
     }
     int cardConcerned(bool) const override { return -1; }
     void writeBytes(std::string& out) const override {
         appendCommandHead(out, CommandKind::reorderView, label());
         appendPermutation(out, permutation_);
+        appendInt32(out, kept_);
     }
     std::optional<int> cardCountAfter(int cardCount) const override { return cardCount; }
 
 private:
-    bool fitsView(const Catalogue& catalogue) const {
-        return valid_ &&
-               static_cast<std::size_t>(catalogue.dispList.count()) == permutation_.size();
+    bool fitsView(int viewCount) const {
+        return valid_ && static_cast<std::size_t>(viewCount) == permutation_.size();
     }
 
     Permutation permutation_;
+    std::int32_t kept_;
     bool valid_;
     bool applied_ = false;
+    std::vector<CardRef> dropped_; // the cards the reorder left off the view
 };
 
 // Where each card of the view stands in the catalogue; the catalogue's own
@@ -191,8 +209,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<CatalogueCommand> reorderViewCommand(std::vector<std::int32_t> permutation) {
-    return std::make_unique<ReorderView>(std::move(permutation));
+std::unique_ptr<CatalogueCommand> reorderViewCommand(std::vector<std::int32_t> permutation,
+                                                     std::optional<std::int32_t> kept) {
+    const auto all = static_cast<std::int32_t>(permutation.size());
+    return std::make_unique<ReorderView>(std::move(permutation), kept.value_or(all));
 }
 
 std::unique_ptr<CatalogueCommand> renumberSerialsCommand(const Catalogue& catalogue) {

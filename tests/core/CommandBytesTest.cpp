@@ -27,6 +27,7 @@ std::vector<std::string> sampleCommandBytes() {
         bytesOf(*setTableCommand(TableId::extended, catalogue.expTable, CommandLabel::editTable)));
     samples.push_back(bytesOf(*setUserNameCommand(sjisTexts[1])));
     samples.push_back(bytesOf(*reorderViewCommand({2, 0, 1})));
+    samples.push_back(bytesOf(*reorderViewCommand({2, 0, 1}, 1)));
     samples.push_back(bytesOf(*renumberSerialsCommand({1, 0, 2, 4, 3})));
     samples.push_back(bytesOf(*reassignIDsCommand()));
     samples.push_back(bytesOf(*clearCardsCommand()));
@@ -63,8 +64,12 @@ TEST(CommandBytes, MalformedIntentIsRefused) {
     outside[10] = 3; // {2, 3, 1}
     std::string negative = reorder;
     negative[13] = '\xff'; // the middle index below zero
+    std::string keptTooMany = reorder;
+    keptTooMany[18] = 4; // four of three cards kept on view
+    std::string keptNegative = reorder;
+    keptNegative[21] = '\xff';
     std::string tableId =
-        bytesOf(*setTableCommand(TableId::main, CategoryTable{}, CommandLabel::updateSettings));
+        bytesOf(*setTableCommand(TableId::main, CategoryTable{}, CommandLabel::editTable));
     tableId[2] = 2;
     std::string foreignLabel = bytesOf(*deleteCardCommand(0));
     foreignLabel[1] = static_cast<char>(CommandLabel::editCard);
@@ -78,6 +83,8 @@ TEST(CommandBytes, MalformedIntentIsRefused) {
         {"a permutation repeating an index", repeated},
         {"a permutation beyond its size", outside},
         {"a negative index in a permutation", negative},
+        {"more cards kept on view than reordered", keptTooMany},
+        {"fewer than no cards kept on view", keptNegative},
         {"a third table", tableId},
         {"a label the kind does not carry", foreignLabel},
         {"an unknown kind", unknownKind},

@@ -42,7 +42,9 @@ public:
         case 5:
             return setUserNameCommand(text() + text());
         case 6:
-            return reorderViewCommand(shuffled(catalogue.dispList.count()));
+            return reorderViewCommand(
+                shuffled(catalogue.dispList.count()),
+                static_cast<std::int32_t>(below(catalogue.dispList.count() + 1)));
         case 7:
             return renumberSerialsCommand(catalogue);
         case 8:
@@ -111,7 +113,7 @@ private:
         after.setCell(below(after.columnCount()), 1 + below(std::max(after.rowCount() - 1, 1)),
                       text());
         return setTableCommand(main ? TableId::main : TableId::extended, std::move(after),
-                               below(2) ? CommandLabel::editTable : CommandLabel::updateSettings);
+                               CommandLabel::editTable);
     }
 
     std::unique_ptr<CatalogueCommand> replacement() {

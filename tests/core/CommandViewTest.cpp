@@ -85,6 +85,21 @@ TEST_F(CommandView, UndoOfAReorderRestoresTheViewOrder) {
     EXPECT_EQ(catalogue.currentIndex, 4);
 }
 
+// A reorder by a table leaves off the cards whose value the table lacks;
+// undo brings them back in their places.
+TEST_F(CommandView, UndoOfAReorderThatLeftCardsOffBringsThemBack) {
+    catalogue.showAll();
+    const auto before = cardsOf(catalogue.dispList);
+    history.perform(catalogue, reorderViewCommand({3, 0, 4, 1, 2}, 3));
+    EXPECT_EQ(cardsOf(catalogue.dispList),
+              (std::vector<const TCard*>{before[3], before[0], before[4]}));
+    EXPECT_EQ(cardsOf(catalogue.cardList), before);
+    history.undo(catalogue);
+    EXPECT_EQ(cardsOf(catalogue.dispList), before);
+    history.redo(catalogue);
+    EXPECT_EQ(catalogue.dispList.count(), 3);
+}
+
 TEST_F(CommandView, AReorderOfAViewThatChangedSizeIsLeftAlone) {
     catalogue.showAll();
     history.perform(catalogue, reorderViewCommand({4, 3, 2, 1, 0}));
