@@ -110,6 +110,10 @@ TEST_F(CommandView, RenumberingTakesTheViewOrderAndUndoGivesTheOldNumbersBack) {
     EXPECT_EQ(cardsOf(catalogue.cardList), catalogueOrder);
     EXPECT_EQ(catalogue.cardList.item(0)->Number, "\x82\x50");
     EXPECT_EQ(catalogue.dispList.count(), 5);
+    history.redo(catalogue);
+    EXPECT_EQ(cardsOf(catalogue.cardList), viewOrder);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(catalogue.cardList.item(i)->Number, std::to_string(i + 1));
 }
 
 TEST_F(CommandView, ANewCatalogueAndItsUndoShowEveryCard) {
