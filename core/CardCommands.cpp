@@ -4,6 +4,7 @@
 #include "core/ListTool.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -114,17 +115,24 @@ private:
         return catalogue.cardList.indexOf(catalogue.dispList.item(current));
     }
 
-    // The view the cards joined at its end still ends with them unless it was
-    // rebuilt since; a rebuilt view is searched for them.
+    // The view the cards joined at its end still ends with them, unless it was
+    // rebuilt since and holds them wherever its order put them.
     void dropFromViewEnd(Catalogue& catalogue) const {
         CardList& view = catalogue.dispList;
-        for (int index = catalogue.cardList.count() - 1; index >= firstIndex_; --index) {
-            const CardRef& card = catalogue.cardList.item(index);
-            const int last = view.count() - 1;
-            const int at = last >= 0 && view.item(last) == card ? last : view.indexOf(card);
-            if (at >= 0)
-                view.deleteAt(at);
+        int index = catalogue.cardList.count() - 1;
+        for (; index >= firstIndex_ && !view.empty(); --index) {
+            if (view.item(view.count() - 1) != catalogue.cardList.item(index))
+                break;
+            view.deleteAt(view.count() - 1);
         }
+        if (index < firstIndex_)
+            return;
+        std::unordered_set<const TCard*> inserted;
+        for (int i = firstIndex_; i <= index; ++i)
+            inserted.insert(catalogue.cardList.item(i).get());
+        std::vector<CardRef> kept = view.release();
+        std::erase_if(kept, [&](const CardRef& card) { return inserted.contains(card.get()); });
+        view.assign(std::move(kept));
     }
 
     std::vector<TCard> cards_;

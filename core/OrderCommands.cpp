@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <numeric>
+#include <span>
 #include <utility>
 
 namespace {
@@ -113,22 +113,10 @@ public:
         const bool counted = catalogue.idCodeCounts().describes(catalogue.cardList);
         letGoOfSharedView(catalogue.cardList, catalogue.dispList);
         permuteList(catalogue.cardList, permutation_);
-        const CardList& cards = catalogue.cardList;
-        const auto count = static_cast<std::size_t>(cards.count());
-        // Room for every number at once: serials of up to seven digits.
-        oldNumbers_.reserve(count, count * 7);
-        visitField(
-            cards, count, &TCard::Number, [](std::size_t k) { return static_cast<long long>(k); },
-            [this](std::size_t k, CardText& number) {
-                char digits[16];
-                const auto end = std::to_chars(digits, std::end(digits), k + 1).ptr;
-                const std::string_view serial(digits, static_cast<std::size_t>(end - digits));
-                if (number == serial)
-                    return;
-                oldNumbers_.add(static_cast<std::int32_t>(k), number);
-                number = serial;
-            });
-        oldNumbers_.shrinkToFit();
+        if (std::exchange(numbered_, true))
+            writeSerials(catalogue.cardList);
+        else
+            number(catalogue.cardList);
         // Reordering keeps every card's ID, so counts that held still hold.
         if (counted)
             catalogue.idCodeCounts().listWhole(catalogue.cardList);
@@ -139,7 +127,6 @@ public:
             return;
         const bool counted = catalogue.idCodeCounts().describes(catalogue.cardList);
         writeTexts(catalogue.cardList, oldNumbers_, &TCard::Number);
-        oldNumbers_.release();
         letGoOfSharedView(catalogue.cardList, catalogue.dispList);
         unpermuteList(catalogue.cardList, permutation_);
         if (counted)
@@ -161,9 +148,46 @@ public:
     }
 
 private:
+    // The serial of the card at index, written into digits.
+    static std::string_view serialOf(std::size_t index, std::span<char, 16> digits) {
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), index + 1).ptr;
+        return std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    }
+
+    // The first time: every card whose number differs from its serial keeps
+    // its old number and takes the serial.
+    void number(const CardList& cards) {
+        const auto count = static_cast<std::size_t>(cards.count());
+        // Room for every number at once: serials of up to seven digits.
+        oldNumbers_.reserve(count, count * 7);
+        visitField(
+            cards, count, &TCard::Number, [](std::size_t k) { return static_cast<long long>(k); },
+            [this](std::size_t k, CardText& number) {
+                char digits[16];
+                const std::string_view serial = serialOf(k, digits);
+                if (number == serial)
+                    return;
+                oldNumbers_.add(static_cast<std::int32_t>(k), number);
+                number = serial;
+            });
+        oldNumbers_.shrinkToFit();
+    }
+
+    // A redo: the same cards take their serials again.
+    void writeSerials(const CardList& cards) const {
+        visitField(
+            cards, oldNumbers_.count(), &TCard::Number,
+            [this](std::size_t k) { return oldNumbers_.index(k); },
+            [this](std::size_t k, CardText& number) {
+                char digits[16];
+                number = serialOf(static_cast<std::size_t>(oldNumbers_.index(k)), digits);
+            });
+    }
+
     Permutation permutation_;
     bool valid_;
     bool applied_ = false;
+    bool numbered_ = false;
     PackedTexts oldNumbers_; // by index in the new order
 };
 

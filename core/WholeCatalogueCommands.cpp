@@ -61,10 +61,11 @@ Catalogue takeContent(Catalogue& catalogue) {
     return content;
 }
 
+// The cards keep their list's revision and the identification counts that
+// went with them: whenever content is put back, every later change to those
+// cards has been undone, so the counts still describe them.
 void putContent(Catalogue& catalogue, Catalogue content) {
     takeReadCatalogue(catalogue, std::move(content));
-    catalogue.cardList.touch();
-    catalogue.idCodeCounts().forget();
     showAllFromStart(catalogue);
 }
 

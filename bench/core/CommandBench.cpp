@@ -34,6 +34,9 @@ Catalogue& millionCardCatalogue() {
         fillRealisticCatalogue(made, millionCards);
         made.showAll();
         made.currentIndex = millionCards / 2;
+        // Counted as after a read, so that a single card's command keeps the
+        // counts up to date as it does in the window.
+        made.nextIDNum(made.mainTable.cell(0, 1));
         return made;
     }();
     return catalogue;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 std::string bytesOf(const CatalogueCommand& command) {
@@ -49,6 +51,22 @@ TEST(CommandBytes, ACommandCutShortOrFollowedByMoreIsRefused) {
             EXPECT_EQ(readCommand(bytes.substr(0, length)), nullptr)
                 << "kind " << int(bytes[0]) << " cut at " << length;
         EXPECT_EQ(readCommand(bytes + '\0'), nullptr) << "kind " << int(bytes[0]);
+    }
+}
+
+// Bytes a damaged journal may hold: whatever is read back is exactly the
+// command those bytes describe, or nothing.
+TEST(CommandBytes, DamagedBytesReadAsNothingOrAsExactlyThemselves) {
+    std::mt19937 random(5);
+    for (const std::string& sample : sampleCommandBytes()) {
+        for (int round = 0; round < 500; ++round) {
+            std::string damaged = sample;
+            for (int flips = 1 + static_cast<int>(random() % 3); flips > 0; --flips)
+                damaged[random() % damaged.size()] = static_cast<char>(random());
+            if (const auto command = readCommand(damaged)) {
+                ASSERT_EQ(bytesOf(*command), damaged) << "kind " << int(sample[0]);
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // What the view shows after a command and its undo.
 #include "core/CatalogueCommand.h"
 #include "core/IdNumbers.h"
+#include "core/Permutation.h"
 #include "core/UndoHistory.h"
 #include "tests/core/CommandFixture.h"
 
@@ -73,6 +74,25 @@ TEST_F(CommandView, ANewCardJoinsAFilteredViewAndLeavesItOnUndo) {
     EXPECT_EQ(catalogue.currentIndex, 1);
 }
 
+TEST_F(CommandView, UndoOfAnImportTakesItsCardsOutOfAViewRebuiltSince) {
+    const std::string coat = catalogue.mainTable.cell(kindColumn, 1);
+    std::vector<CardRef> read;
+    for (int i = 0; i < 3; ++i)
+        read.push_back(std::make_shared<TCard>(*catalogue.cardList.item(0)));
+    history.perform(catalogue,
+                    insertCardsCommand(catalogue.numberedForAppend(read), CommandLabel::importCsv));
+    ASSERT_EQ(catalogue.cardList.count(), 8);
+    catalogue.selectDisplay(false, coat);
+    permuteList(catalogue.dispList, {4, 0, 3, 1, 2}); // imported cards first and in the middle
+    catalogue.currentIndex = 4;
+    history.undo(catalogue);
+    EXPECT_EQ(catalogue.cardList.count(), 5);
+    EXPECT_EQ(catalogue.dispList.count(), 2);
+    for (const CardRef& card : catalogue.dispList)
+        EXPECT_LT(catalogue.cardList.indexOf(card), 5);
+    EXPECT_TRUE(catalogue.currentIndex >= 0 && catalogue.currentIndex < 2);
+}
+
 TEST_F(CommandView, UndoOfAReorderRestoresTheViewOrder) {
     catalogue.showAll();
     catalogue.currentIndex = 4;
@@ -125,6 +145,10 @@ TEST_F(CommandView, RenumberingTakesTheViewOrderAndUndoGivesTheOldNumbersBack) {
     EXPECT_EQ(cardsOf(catalogue.cardList), catalogueOrder);
     EXPECT_EQ(catalogue.cardList.item(0)->Number, "\x82\x50");
     EXPECT_EQ(catalogue.dispList.count(), 5);
+    history.redo(catalogue);
+    EXPECT_EQ(cardsOf(catalogue.cardList), viewOrder);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(catalogue.cardList.item(i)->Number, std::to_string(i + 1));
 }
 
 TEST_F(CommandView, ANewCatalogueAndItsUndoShowEveryCard) {
