@@ -9,10 +9,15 @@
 
 namespace {
 
-// Writes every text of `from` into the card; the ID through the catalogue, so
-// that its identification counts follow.
+// Writes every text of `from` into the card, a card of the catalogue, and
+// tells the identification counts of an ID that changed.
 void writeCard(Catalogue& catalogue, TCard& card, const TCard& from) {
-    catalogue.storeID(card, from.ID.str());
+    if (card.ID != from.ID) {
+        IdCodeCounts& counts = catalogue.idCodeCounts();
+        if (counts.describes(catalogue.cardList))
+            counts.idChanged(card.ID, from.ID);
+        card.ID = from.ID;
+    }
     for (const CardField& field : cardFields)
         if (field.member != &TCard::ID)
             card.*field.member = from.*field.member;
@@ -112,6 +117,8 @@ private:
         const int current = catalogue.currentIndex;
         if (current < 0 || current >= catalogue.dispList.count())
             return -1;
+        if (catalogue.dispList.sharesCardsWith(catalogue.cardList))
+            return current;
         return catalogue.cardList.indexOf(catalogue.dispList.item(current));
     }
 
