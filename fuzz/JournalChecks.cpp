@@ -1,5 +1,10 @@
 #include "fuzz/ReaderChecks.h"
 
+#include "core/CatalogueCommand.h"
+#include "core/CatalogueReplacement.h"
+#include "core/CommandReplay.h"
+#include "storage/CatalogueLoad.h"
+#include "storage/CatalogueSave.h"
 #include "storage/Journal.h"
 
 #include <cstring>
@@ -16,6 +21,46 @@ JournalHeader claimedHeader(std::string_view bytes) {
     std::memcpy(&header.dataFileSize, bytes.data() + sizeAt, sizeof header.dataFileSize);
     std::memcpy(header.dataFileHash.data(), bytes.data() + hashAt, header.dataFileHash.size());
     return header;
+}
+
+// The catalogue a journal replays onto: a few cards and table rows, so that
+// commands of every kind can fit it.
+Catalogue replayBase() {
+    Catalogue catalogue;
+    catalogue.mainTable.setRowCount(4);
+    catalogue.mainTable.setCell(0, 1, "A");
+    catalogue.mainTable.setCell(1, 1, "a");
+    for (const char* name : {"one", "two", "three"}) {
+        catalogue.addNewCard();
+        catalogue.cardList.item(catalogue.cardList.count() - 1)->Name = name;
+        catalogue.cardList.item(catalogue.cardList.count() - 1)->Kind = "A";
+    }
+    return catalogue;
+}
+
+// A journal's commands either are refused whole, leaving the catalogue as it
+// was, or leave one that saves and reads back to the same bytes.
+std::string replayFault(const std::vector<JournalEntry>& entries) {
+    std::vector<ReplayRecord> records;
+    for (const JournalEntry& entry : entries)
+        if (entry.type != JournalEntryType::origin)
+            records.push_back({static_cast<ReplayStep>(entry.type), entry.payload});
+    Catalogue catalogue = replayBase();
+    const std::string before = catalogueBytes(catalogue);
+    UndoHistory history;
+    if (!replayRecords(catalogue, history, records))
+        return catalogueBytes(catalogue) == before ? std::string()
+                                                   : "a refused journal changed the catalogue";
+    // A file of no card reads as one blank card, as every catalogue file does.
+    if (catalogue.cardList.empty())
+        catalogue.addNewCard();
+    const std::string saved = catalogueBytes(catalogue);
+    // Read as Open reads a file over the catalogue held, whose headings stand
+    // for any the file leaves empty.
+    Catalogue again = catalogueToReadInto(catalogue);
+    if (readCatalogue(saved, again).outcome != LoadOutcome::Read || catalogueBytes(again) != saved)
+        return "a replayed catalogue does not read back as it saves";
+    return {};
 }
 
 std::string journalFault(std::string_view bytes, const JournalHeader& dataFile) {
@@ -37,7 +82,7 @@ std::string journalFault(std::string_view bytes, const JournalHeader& dataFile) 
     if (again.state != JournalState::continues || again.entries != read.entries ||
         again.tornTailDropped)
         return "the entries written again read back otherwise";
-    return {};
+    return replayFault(read.entries);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // made by our own writer, settings files in every line-end style, pictures
 // of every format and journals, whole and cut short.
 // Usage: fuzz_seeds catalogue|settings|picture|journal FOLDER
+#include "core/CatalogueCommand.h"
 #include "core/ListTool.h"
 #include "fuzz/PictureSeeds.h"
 #include "storage/CatalogueSave.h"
@@ -58,9 +59,41 @@ Seeds journalSeeds() {
     };
     for (const JournalEntry& entry : samples)
         entries += journalRecordBytes(entry);
+    // Commands of every kind that fit the catalogue the replay starts from,
+    // taken back and done again.
+    std::string commands = journalHeaderBytes(journalHeaderOf(""));
+    TCard renamed;
+    renamed.Name = "renamed";
+    renamed.Kind = "A";
+    CategoryTable table;
+    table.setCell(0, 1, "B");
+    Catalogue read;
+    read.userName = "someone";
+    read.addNewCard();
+    const std::unique_ptr<CatalogueCommand> performed[] = {
+        storeCardCommand(0, renamed),
+        insertCardsCommand({TCard{}, renamed}, CommandLabel::newCard),
+        deleteCardCommand(1),
+        setTableCommand(TableId::main, table, CommandLabel::editTable),
+        setUserNameCommand("user"),
+        reorderViewCommand({3, 2, 1, 0}, 3),
+        renumberSerialsCommand({3, 2, 1, 0}),
+        reassignIDsCommand(),
+        clearCardsCommand(),
+        replaceCatalogueCommand(std::move(read)),
+    };
+    for (const auto& command : performed) {
+        std::string bytes;
+        command->writeBytes(bytes);
+        commands += journalRecordBytes({JournalEntryType::perform, std::move(bytes)});
+    }
+    for (JournalEntryType step : {JournalEntryType::undo, JournalEntryType::undo,
+                                  JournalEntryType::redo, JournalEntryType::undo})
+        commands += journalRecordBytes({step, ""});
     return {
         {"empty.journal", empty},
         {"entries.journal", entries},
+        {"commands.journal", commands},
         {"torn.journal", entries.substr(0, entries.size() - 3)},
         {"zeros-after.journal", entries + std::string(40, '\0')},
     };
