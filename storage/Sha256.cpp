@@ -56,6 +56,8 @@ void Sha256::compressBlock(const std::uint8_t* block) {
 }
 
 void Sha256::update(std::string_view bytes) {
+    if (bytes.empty())
+        return; // an empty view may point nowhere, which memcpy must not be given
     totalBytes_ += bytes.size();
     const auto* at = reinterpret_cast<const std::uint8_t*>(bytes.data());
     std::size_t left = bytes.size();

@@ -120,6 +120,7 @@ TEST(CommandReplay, AJournalWithABadRecordChangesNothing) {
     const std::string deleteFirst = bytesOf(*deleteCardCommand(0));
     const std::string deleteFifth = bytesOf(*deleteCardCommand(4));
     const std::string renumberThree = bytesOf(*renumberSerialsCommand({0, 2, 1}));
+    const std::string storeCut = store.substr(0, 9);
     struct Case {
         const char* what;
         std::vector<ReplayRecord> records;
@@ -139,7 +140,7 @@ TEST(CommandReplay, AJournalWithABadRecordChangesNothing) {
          {{ReplayStep::perform, store}, {ReplayStep::perform, renumberThree}}},
         {"unreadable bytes in the middle",
          {{ReplayStep::perform, store},
-          {ReplayStep::perform, store.substr(0, 9)},
+          {ReplayStep::perform, storeCut},
           {ReplayStep::perform, store}}},
         {"bytes on an undo", {{ReplayStep::perform, store}, {ReplayStep::undo, store}}},
     };
