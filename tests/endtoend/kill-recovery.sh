@@ -152,13 +152,13 @@ start_recovering() {
   window_titled '^ヴァルデル' >/dev/null
 }
 
-# The first reference the recovered catalogue matches, from finished to
-# begun; fails showing the nearest reference when none does.
-matching_reference() {
+# Sets matched to the first reference the recovered catalogue equals, from
+# finished to begun; fails showing the nearest reference when none does.
+match_reference() {
   local recovered=$1 number nearest=0 least=-1 lines
   for ((number = finished; number <= begun; number++)); do
     if cmp -s "$references/$number" "$recovered"; then
-      echo "$number"
+      matched=$number
       return
     fi
   done
@@ -194,7 +194,7 @@ journal_settled() {
 # Kill run $1: from the starting catalogue, killed, recovered and closed
 # normally; the saved catalogue must be one a prefix of the actions made.
 kill_run() {
-  local recovered=$folder/recovered matched
+  local recovered=$folder/recovered
   fresh_program_folder
   start_on_name_box
   drive_and_kill
@@ -202,7 +202,7 @@ kill_run() {
   kill -TERM "$program_pid"
   expect_exit_status 0
   "$catalogue_tool" dump "$data" >"$recovered" || fail "the saved catalogue does not read"
-  matched=$(matching_reference "$recovered")
+  match_reference "$recovered"
   ! ls "$folder" | grep -q '^Vrdel010\.journal-' || fail "a journal was set aside"
   journal_settled "$1"
   echo "run $1: killed after $finished actions ended and $begun began; offer $asked;" \
