@@ -89,9 +89,11 @@ for ((number = 1; number <= ${#actions[@]}; number++)); do
   cmp -s "$references/$((number - 1))" "$references/$number" || changed[number]=yes
 done
 
-# The last action of the log ($1: began or ended) stamped before the instant $2.
+# The last action of the log ($1: began or ended) stamped more than $3
+# seconds before the instant $2.
 last_action_before() {
-  awk -v event="$1" -v instant="$2" '$1 == event && $3 < instant { last = $2 } END { print last + 0 }' "$log"
+  awk -v event="$1" -v instant="$2" -v margin="$3" \
+    '$1 == event && $3 < instant - margin { last = $2 } END { print last + 0 }' "$log"
 }
 
 # Drives the actions with no save while a child kills the program at a random
@@ -117,8 +119,8 @@ drive_and_kill() {
   killer_pid=
   expect_exit_status 137
   killed_at=$(cat "$folder/killed-at")
-  finished=$(last_action_before ended "$(awk -v t="$killed_at" 'BEGIN { print t - 1 }')")
-  begun=$(last_action_before began "$killed_at")
+  finished=$(last_action_before ended "$killed_at" 1)
+  begun=$(last_action_before began "$killed_at" 0)
 }
 
 recovery_box_or_window() {
@@ -163,15 +165,19 @@ match_reference() {
     fi
   done
   for ((number = 0; number <= ${#actions[@]}; number++)); do
-    lines=$(diff "$references/$number" "$recovered" | wc -l)
+    lines=$(diff "$references/$number" "$recovered" | wc -l) || true
     if [ "$least" -lt 0 ] || [ "$lines" -lt "$least" ]; then least=$lines nearest=$number; fi
   done
   [ -z "${KILL_KEEP:-}" ] || cp -r "$folder" "$KILL_KEEP"
   {
     echo "killed at $killed_at; the actions and their times:"
     cat "$log"
-    echo "the recovered catalogue against the one after action $nearest:"
-    diff "$references/$nearest" "$recovered" | head -n 40
+    if [ "$least" -eq 0 ]; then
+      echo "the recovered catalogue is the one after action $nearest"
+    else
+      echo "the recovered catalogue against the one after action $nearest:"
+      diff "$references/$nearest" "$recovered" | head -n 40 || true
+    fi
   } >&2
   fail "the recovered catalogue is none made by actions $finished to $begun"
 }
