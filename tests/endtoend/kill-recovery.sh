@@ -209,7 +209,7 @@ kill_run() {
   expect_exit_status 0
   "$catalogue_tool" dump "$data" >"$recovered" || fail "the saved catalogue does not read"
   match_reference "$recovered"
-  ! ls "$folder" | grep -q '^Vrdel010\.journal-' || fail "a journal was set aside"
+  ! compgen -G "$folder/Vrdel010.journal-*" >/dev/null || fail "a journal was set aside"
   journal_settled "$1"
   echo "run $1: killed after $finished actions ended and $begun began; offer $asked;" \
     "recovered as after $matched"
