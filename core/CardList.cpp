@@ -71,6 +71,14 @@ void CardList::append(CardRef card) {
     touch();
 }
 
+void CardList::insert(long long index, CardRef card) {
+    if (index < 0 || index > count())
+        throw ListIndexError(index);
+    Cards& cards = ownCards();
+    cards.insert(cards.begin() + index, std::move(card));
+    touch();
+}
+
 void CardList::clear() {
     if (cards_.use_count() > 1)
         cards_ = std::make_shared<Cards>();

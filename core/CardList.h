@@ -38,6 +38,8 @@ public:
     bool empty() const { return cards_->empty(); }
     const CardRef& item(long long index) const;
     void append(CardRef card);
+    // Puts the card at index (0 to count), moving the cards from there on.
+    void insert(long long index, CardRef card);
     void deleteAt(long long index);
     int indexOf(const TCard* card) const;
     int indexOf(const CardRef& card) const { return indexOf(card.get()); }

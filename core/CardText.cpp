@@ -27,6 +27,13 @@ CardText& CardText::operator=(CardText&& other) {
 }
 
 CardText& CardText::operator=(std::string_view text) {
+    // A text the card owns takes the new bytes into the string it has, so that
+    // writing a million short texts back (an undo) allocates nothing; the
+    // string copes with bytes that lie within itself.
+    if (!text.empty() && bits_ != 0 && !referring()) {
+        reinterpret_cast<std::string*>(bits_)->assign(text.data(), text.size());
+        return *this;
+    }
     // The new bytes are made before the old go, as text may lie within them.
     CardText made(text);
     release();

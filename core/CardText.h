@@ -51,6 +51,13 @@ public:
     auto begin() const noexcept { return view().begin(); }
     auto end() const noexcept { return view().end(); }
 
+    // Asks the processor for the string an owned text lies in, ahead of a
+    // read or write of many cards' texts.
+    void prefetch() const noexcept {
+        if (bits_ != 0 && !referring())
+            __builtin_prefetch(reinterpret_cast<const void*>(bits_), 1);
+    }
+
     friend bool operator==(const CardText& a, const CardText& b) { return a.view() == b.view(); }
     friend bool operator==(const CardText& a, std::string_view b) { return a.view() == b; }
     friend bool operator==(const CardText& a, const std::string& b) { return a.view() == b; }

@@ -45,14 +45,10 @@ void Catalogue::appendToView(bool sharedBefore) {
 }
 
 int Catalogue::copyCardOnView(int sourceIndex) {
-    const CardRef source = dispList.item(sourceIndex);
+    auto copy = std::make_shared<TCard>(copyOfCard(*dispList.item(sourceIndex)));
     const bool counted = idCodes_.describes(cardList);
     const bool shared = letGoOfSharedView(cardList, dispList);
-    newCard(cardList);
-    const CardRef& copy = cardList.item(cardList.count() - 1);
-    for (const CardField& field : cardFields)
-        if (field.copied)
-            (*copy).*field.member = (*source).*field.member;
+    cardList.append(copy);
     idCodes_.cardAdded(counted, cardList, copy->ID);
     appendToView(shared);
     return dispList.count() - 1;
@@ -70,6 +66,30 @@ int Catalogue::appendCards(const std::vector<CardRef>& cards) {
     }
     showAll();
     return first;
+}
+
+TCard Catalogue::blankCard() const {
+    TCard card;
+    card.Number = std::to_string(cardList.count() + 1);
+    return card;
+}
+
+TCard Catalogue::copyOfCard(const TCard& source) const {
+    TCard copy = blankCard();
+    for (const CardField& field : cardFields)
+        if (field.copied)
+            copy.*field.member = source.*field.member;
+    return copy;
+}
+
+std::vector<TCard> Catalogue::numberedForAppend(const std::vector<CardRef>& cards) const {
+    std::vector<TCard> numbered;
+    numbered.reserve(cards.size());
+    for (const CardRef& card : cards) {
+        numbered.push_back(*card);
+        numbered.back().Number = std::to_string(cardList.count() + numbered.size());
+    }
+    return numbered;
 }
 
 void Catalogue::deleteCardOnView() {

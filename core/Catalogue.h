@@ -46,6 +46,14 @@ public:
     // view index of the first of them.
     int appendCards(const std::vector<CardRef>& cards);
 
+    // The cards those three calls add, made without changing the catalogue,
+    // for the commands that add them: a blank card, a copy of a card as
+    // copyCardOnView makes it, and the given cards renumbered; each numbered
+    // as the next cards at the end of the catalogue.
+    TCard blankCard() const;
+    TCard copyOfCard(const TCard& source) const;
+    std::vector<TCard> numberedForAppend(const std::vector<CardRef>& cards) const;
+
     // Removes the card at currentIndex of the view from both lists.
     void deleteCardOnView();
 

@@ -62,6 +62,11 @@ bool isKindDifferent(const CategoryTable& mainTable, const std::string& kind,
 }
 
 void reassignIDs(const CardList& cardList, const CategoryTable& mainTable) {
+    reassignIDs(cardList, mainTable, {});
+}
+
+void reassignIDs(const CardList& cardList, const CategoryTable& mainTable,
+                 const IdChanging& changing) {
     // Each row holding a kind renumbers that kind's cards from 1 in catalogue
     // order, so the last such row decides every number of the kind.
     struct KindNumbering {
@@ -73,7 +78,9 @@ void reassignIDs(const CardList& cardList, const CategoryTable& mainTable) {
         byKind[mainTable.cell(kindColumn, row)].code = mainTable.cell(codeColumn, row);
 
     char digits[24];
+    int index = -1;
     for (const auto& card : cardList) {
+        ++index;
         auto found = byKind.find(card->Kind);
         if (found == byKind.end())
             continue;
@@ -81,6 +88,10 @@ void reassignIDs(const CardList& cardList, const CategoryTable& mainTable) {
         std::string id;
         id.reserve(found->second.code.size() + separator.size() + (end - digits));
         id.append(found->second.code).append(separator).append(digits, end);
+        if (card->ID == id)
+            continue;
+        if (changing)
+            changing(index, card->ID, id);
         card->ID = std::move(id);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/CardList.h"
 #include "core/CategoryTable.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,3 +38,10 @@ bool isKindDifferent(const CategoryTable& mainTable, const std::string& kind,
 // in catalogue order, with the code of the last row holding that kind.
 // Linear in cards + rows; gives what a row-by-row renumbering gives.
 void reassignIDs(const CardList& cardList, const CategoryTable& mainTable);
+
+// The same, telling each card whose ID really changes (its index in cardList,
+// its ID as it was and the ID it takes) before it changes; a card whose new ID
+// equals its own keeps its bytes untouched.
+using IdChanging = std::function<void(int index, std::string_view oldId, std::string_view newId)>;
+void reassignIDs(const CardList& cardList, const CategoryTable& mainTable,
+                 const IdChanging& changing);

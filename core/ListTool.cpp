@@ -1,6 +1,7 @@
 #include "core/ListTool.h"
 
 #include <string>
+#include <unordered_map>
 
 void newCard(CardList& cardList) {
     auto card = std::make_shared<TCard>();
@@ -42,4 +43,24 @@ void removeCardOnView(CardList& cardList, CardList& dispList, int& currentIndex)
 void clearCatalogue(CardList& cardList, CardList& dispList) {
     cardList.clear();
     dispList.clear();
+}
+
+std::vector<std::int32_t> positionsIn(const CardList& original, const CardList& reordered) {
+    std::unordered_map<const TCard*, std::int32_t> at;
+    at.reserve(static_cast<std::size_t>(original.count()));
+    std::int32_t index = 0;
+    for (const CardRef& card : original)
+        at.emplace(card.get(), index++);
+    std::vector<std::int32_t> positions;
+    positions.reserve(static_cast<std::size_t>(original.count()));
+    std::vector<bool> kept(static_cast<std::size_t>(original.count()));
+    for (const CardRef& card : reordered) {
+        const std::int32_t position = at.at(card.get());
+        kept[static_cast<std::size_t>(position)] = true;
+        positions.push_back(position);
+    }
+    for (std::int32_t position = 0; position < original.count(); ++position)
+        if (!kept[static_cast<std::size_t>(position)])
+            positions.push_back(position);
+    return positions;
 }

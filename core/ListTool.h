@@ -2,6 +2,9 @@
 
 #include "core/CardList.h"
 
+#include <cstdint>
+#include <vector>
+
 // Appends a blank card to cardList, numbered with the list's new count.
 void newCard(CardList& cardList);
 
@@ -19,3 +22,9 @@ void removeCardOnView(CardList& cardList, CardList& dispList, int& currentIndex)
 
 // Drops every card: the catalogue first, then the view.
 void clearCatalogue(CardList& cardList, CardList& dispList);
+
+// Where each card of reordered lies in original (reordered[i] is
+// original[result[i]]), followed by the positions of the cards of original
+// that reordered left out, in their order. reordered holds cards of
+// original, each once.
+std::vector<std::int32_t> positionsIn(const CardList& original, const CardList& reordered);

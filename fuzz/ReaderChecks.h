@@ -21,3 +21,7 @@ std::string catalogueReaderFault(std::string_view bytes);
 // The settings text keeps every byte, and the placement written into it reads
 // back as written.
 std::string settingsReaderFault(std::string_view text);
+
+// A journal is refused whole, or the entries read from it, written again,
+// give its own bytes up to any torn tail and read back the same.
+std::string journalReaderFault(std::string_view bytes);

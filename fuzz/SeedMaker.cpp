@@ -1,10 +1,12 @@
 // Writes small sound files for the fuzz targets to start from: catalogues
-// made by our own writer, settings files in every line-end style and
-// pictures of every format.
-// Usage: fuzz_seeds catalogue|settings|picture FOLDER
+// made by our own writer, settings files in every line-end style, pictures
+// of every format and journals, whole and cut short.
+// Usage: fuzz_seeds catalogue|settings|picture|journal FOLDER
+#include "core/CatalogueCommand.h"
 #include "core/ListTool.h"
 #include "fuzz/PictureSeeds.h"
 #include "storage/CatalogueSave.h"
+#include "storage/Journal.h"
 
 #include <cstdio>
 #include <fstream>
@@ -45,16 +47,68 @@ Seeds settingsSeeds() {
         {"odd.ini", "  [ form ]  \n\t LEFT \t=  1234567  \n;Top=5\n[Form]\nHeight=abc"},
     };
 }
+
+Seeds journalSeeds() {
+    const std::string empty = journalHeaderBytes(journalHeaderOf(""));
+    std::string entries = journalHeaderBytes(journalHeaderOf("a saved catalogue"));
+    const JournalEntry samples[] = {
+        {JournalEntryType::origin, "the catalogue as read"},
+        {JournalEntryType::perform, std::string("a command\0with a zero", 21)},
+        {JournalEntryType::undo, ""},
+        {JournalEntryType::redo, "\x83\x94\x83\x40"},
+    };
+    for (const JournalEntry& entry : samples)
+        entries += journalRecordBytes(entry);
+    // Commands of every kind that fit the catalogue the replay starts from,
+    // taken back and done again.
+    std::string commands = journalHeaderBytes(journalHeaderOf(""));
+    TCard renamed;
+    renamed.Name = "renamed";
+    renamed.Kind = "A";
+    CategoryTable table;
+    table.setCell(0, 1, "B");
+    Catalogue read;
+    read.userName = "someone";
+    read.addNewCard();
+    const std::unique_ptr<CatalogueCommand> performed[] = {
+        storeCardCommand(0, renamed),
+        insertCardsCommand({TCard{}, renamed}, CommandLabel::newCard),
+        deleteCardCommand(1),
+        setTableCommand(TableId::main, table, CommandLabel::editTable),
+        setUserNameCommand("user"),
+        reorderViewCommand({3, 2, 1, 0}, 3),
+        renumberSerialsCommand({3, 2, 1, 0}),
+        reassignIDsCommand(),
+        clearCardsCommand(),
+        replaceCatalogueCommand(std::move(read)),
+    };
+    for (const auto& command : performed) {
+        std::string bytes;
+        command->writeBytes(bytes);
+        commands += journalRecordBytes({JournalEntryType::perform, std::move(bytes)});
+    }
+    for (JournalEntryType step : {JournalEntryType::undo, JournalEntryType::undo,
+                                  JournalEntryType::redo, JournalEntryType::undo})
+        commands += journalRecordBytes({step, ""});
+    return {
+        {"empty.journal", empty},
+        {"entries.journal", entries},
+        {"commands.journal", commands},
+        {"torn.journal", entries.substr(0, entries.size() - 3)},
+        {"zeros-after.journal", entries + std::string(40, '\0')},
+    };
+}
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s catalogue|settings|picture FOLDER\n", argv[0]);
+        std::fprintf(stderr, "usage: %s catalogue|settings|picture|journal FOLDER\n", argv[0]);
         return 2;
     }
     const std::string kind = argv[1];
     const Seeds seeds = kind == "catalogue" ? catalogueSeeds()
                         : kind == "picture" ? pictureSeeds()
+                        : kind == "journal" ? journalSeeds()
                                             : settingsSeeds();
     for (const auto& [name, bytes] : seeds) {
         std::ofstream out(std::string(argv[2]) + "/" + name, std::ios::binary);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the file readers and the picture decoders with
-# clang, libFuzzer and the address and undefined-behaviour sanitizers in
-# build-fuzz/, then runs one.
-# Usage: scripts/fuzz.sh catalogue|settings|picture SECONDS
+# Builds the fuzz targets of the file readers (the journal's among them) and
+# the picture decoders with clang, libFuzzer and the address and
+# undefined-behaviour sanitizers in build-fuzz/, then runs one.
+# Usage: scripts/fuzz.sh catalogue|settings|picture|journal SECONDS
 # The kept regression inputs run first; a fault found exits non-zero and
 # leaves the input in build-fuzz/crashes/ (add it to fuzz/regressions/TARGET).
 set -euo pipefail

@@ -30,6 +30,6 @@ cmake --build build-asan
 
 # Each file reader and the picture decoders under the fuzzer for a short
 # while; a fault found fails the run.
-for target in catalogue settings picture; do
+for target in catalogue settings journal picture; do
   bash scripts/fuzz.sh "$target" 20
 done

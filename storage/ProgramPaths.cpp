@@ -58,6 +58,10 @@ std::string recoveryFilePath() {
     return programFile(".recovery.vrd");
 }
 
+std::string journalFilePath() {
+    return programFile(".journal");
+}
+
 std::string iniFilePath() {
     return programFile(".ini");
 }

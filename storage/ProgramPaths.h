@@ -32,3 +32,6 @@ std::string iniFilePath();
 // Where the catalogue goes when the program has to end without saving it to
 // its data file (the display lost, an end no one could answer).
 std::string recoveryFilePath();
+// Where every command goes as it is done, until the catalogue is saved: what
+// recovers the work of a session that ended abnormally.
+std::string journalFilePath();

@@ -42,6 +42,23 @@ TEST(CardList, DeleteMovesLaterCardsUpAndIndexOfFindsTheFirstPosition) {
     EXPECT_EQ(list.indexOf(a), -1);
 }
 
+TEST(CardList, InsertPutsTheCardAtAnyPlaceUpToTheEndAndRefusesBeyond) {
+    CardList list;
+    auto a = cardNamed("a"), b = cardNamed("b"), c = cardNamed("c");
+    list.append(b);
+    list.insert(0, a);
+    list.insert(2, c);
+    EXPECT_EQ(list.item(0), a);
+    EXPECT_EQ(list.item(1), b);
+    EXPECT_EQ(list.item(2), c);
+    CardList view = list;
+    list.insert(1, cardNamed("d"));
+    EXPECT_EQ(view.count(), 3) << "a list sharing the cards keeps its own";
+    EXPECT_THROW(list.insert(-1, a), ListIndexError);
+    EXPECT_THROW(list.insert(5, a), ListIndexError);
+    EXPECT_EQ(list.count(), 4);
+}
+
 TEST(NewCard, NumbersFollowTheCountNotTheHighestNumber) {
     CardList cardList;
     newCard(cardList);

@@ -60,6 +60,20 @@ TEST(CardText, AssignmentsCopiesAndMovesKeepTheBytes) {
     EXPECT_EQ(moved, longText.substr(290) + "tail");
 }
 
+// An undo writes a million short texts back; an owned text takes them into
+// the string it already has.
+TEST(CardText, AnOwnedTextTakesNewBytesIntoItsOwnString) {
+    CardText number = "12";
+    const char* held = number.data();
+    number = std::string_view("345");
+    EXPECT_EQ(number, "345");
+    EXPECT_EQ(number.data(), held);
+    number = number.view().substr(1, 1);
+    EXPECT_EQ(number, "4");
+    number = std::string_view();
+    EXPECT_TRUE(number.empty());
+}
+
 constexpr std::size_t roomForTexts = 8192;
 
 // A text of the card made last refers to its bytes kept beside the card,

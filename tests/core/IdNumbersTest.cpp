@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -97,6 +100,20 @@ TEST(ReassignIDs, NumbersEachKindInCatalogueOrderAndLeavesUnknownKinds) {
     const char* expected[] = {"Q - 1", "M - 1", "keep", "Q - 2", " - 1", "M - 2"};
     for (int i = 0; i < cards.count(); ++i)
         EXPECT_EQ(cards.item(i)->ID, expected[i]) << i;
+}
+
+TEST(ReassignIDs, TellsEachCardWhoseIdReallyChangesBeforeItChanges) {
+    const CategoryTable table = mainTableWith({{"K", "P"}, {"L", "M"}});
+    const CardList cards =
+        cardsWith({{"K", "P - 1"}, {"L", "x"}, {"Z", "keep"}, {"K", "P - 9"}, {"L", "M - 2"}});
+    std::vector<std::string> told;
+    reassignIDs(cards, table, [&](int index, std::string_view oldId, std::string_view newId) {
+        told.push_back(std::to_string(index) + ": " + std::string(oldId) + " > " +
+                       std::string(newId));
+    });
+    const std::vector<std::string> expected = {"1: x > M - 1", "3: P - 9 > P - 2"};
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(cards.item(3)->ID, "P - 2");
 }
 
 TEST(ReassignIDs, MatchesTheRowByRowRenumberingOnRandomCatalogues) {

@@ -4,6 +4,7 @@
 
 #include "storage/CatalogueSave.h"
 #include "storage/FileError.h"
+#include "storage/JournalWriter.h"
 #include "storage/ProgramPaths.h"
 
 #include "tests/storage/StorageTestSupport.h"
@@ -14,8 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -199,6 +202,58 @@ TEST_F(FaultInjection, AFaultOnTheSavesOwnFilesChangesNoFile) {
             }
             EXPECT_EQ(before, filesUnder(folder.path())) << "no file changed, no temporary left";
         }
+}
+
+// The journal's writer: a write or a sync that fails leaves the entries in
+// memory, and they reach the file whole and in order once the disk takes them.
+TEST_F(FaultInjection, AJournalWriteThatFailsIsDoneAgainWithNoByteTwice) {
+    const JournalHeader header = journalHeaderOf(saved);
+    const std::vector<JournalEntry> entries = {{JournalEntryType::perform, "before the fault"},
+                                               {JournalEntryType::perform, "during the fault"},
+                                               {JournalEntryType::undo, "after it"}};
+    for (const char* rules : {"pwrite:*/Vrdel010.journal:E", "fdatasync:*/Vrdel010.journal:E"})
+        for (const int error : errors) {
+            SCOPED_TRACE(testing::Message() << rules << ", errno " << error);
+            JournalWriter writer(journalFilePath(), header);
+            writer.append(entries[0].type, entries[0].payload);
+            ASSERT_TRUE(writer.flush());
+            {
+                const Faults faults(rules, error);
+                writer.append(entries[1].type, entries[1].payload);
+                EXPECT_FALSE(writer.flush());
+                EXPECT_TRUE(writer.failure().ends_with("I/O エラー (101)")) << writer.failure();
+            }
+            writer.append(entries[2].type, entries[2].payload);
+            EXPECT_TRUE(writer.flush());
+            EXPECT_EQ("", writer.failure());
+            std::string expected = journalHeaderBytes(header);
+            for (const JournalEntry& entry : entries)
+                expected += journalRecordBytes(entry);
+            EXPECT_EQ(expected, readFileBytes(journalFilePath()));
+        }
+}
+
+// A new journal takes its name only once its header is on disk: until then
+// the old one stays as it was, and no temporary is left beside it.
+TEST_F(FaultInjection, ANewJournalThatCannotBeMadeLeavesTheOldOne) {
+    const char* steps[] = {"write:*/.Vrdel010.journal.saving-*:E",
+                           "fsync:*/.Vrdel010.journal.saving-*:E", "rename:*/Vrdel010.journal:E"};
+    const std::string oldJournal = journalHeaderBytes(journalHeaderOf("an older file"));
+    for (const char* rules : steps) {
+        SCOPED_TRACE(rules);
+        writeFileBytes(journalFilePath(), oldJournal);
+        const auto before = filesUnder(folder.path());
+        std::optional<JournalWriter> writer;
+        {
+            const Faults faults(rules, EIO);
+            writer.emplace(journalFilePath(), journalHeaderOf(saved));
+            writer->append(JournalEntryType::perform, "kept in memory");
+            EXPECT_FALSE(writer->flush());
+        }
+        EXPECT_EQ(before, filesUnder(folder.path()));
+        EXPECT_TRUE(writer->flush());
+        EXPECT_EQ(1u, readJournal(journalFilePath(), journalHeaderOf(saved)).entries.size());
+    }
 }
 
 } // namespace

@@ -285,8 +285,8 @@ TEST_F(KeyboardCommands, AccessKeysAreUniqueInEachMenuAndShortcutsInTheWindow) {
                         << where.toStdString() << ": " << item->text().toStdString();
                     keys << key;
                 }
-                if (!item->shortcut().isEmpty()) {
-                    const QString keysText = item->shortcut().toString();
+                for (const QKeySequence& shortcut : item->shortcuts()) {
+                    const QString keysText = shortcut.toString();
                     EXPECT_FALSE(shortcuts.contains(keysText)) << keysText.toStdString();
                     shortcuts << keysText;
                 }
@@ -295,7 +295,7 @@ TEST_F(KeyboardCommands, AccessKeysAreUniqueInEachMenuAndShortcutsInTheWindow) {
             }
         };
     check(form.menuBar()->actions(), QStringLiteral("menu bar"));
-    EXPECT_EQ(shortcuts.size(), 12);
+    EXPECT_EQ(shortcuts.size(), 15);
 }
 
 } // namespace

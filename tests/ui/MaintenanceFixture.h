@@ -4,6 +4,7 @@
 
 #include "ui/encoding/Cp932.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -33,6 +34,15 @@ protected:
         return control<QAction>(*window_, "RefreshNumber")->isEnabled();
     }
     void run(const char* item) { control<QAction>(*window_, item)->trigger(); }
+    void click(const char* button) { control<QAbstractButton>(*window_, button)->click(); }
+    // As the Card menu does, after both of its questions.
+    void deleteShownCard() {
+        auto* menu = control<QMenu>(*window_, "Card1");
+        menu->popup(QPoint(0, 0));
+        menu->hide();
+        answerNext({mrOk, mrOk});
+        run("mnuDeleteCard");
+    }
     void showPage(const char* page) {
         control<QTabWidget>(*window_, "pgMain")->setCurrentWidget(control<QWidget>(*window_, page));
     }

@@ -35,7 +35,8 @@ TEST_F(SettingsAndFocus, ApplyingTheSettingsRefreshesChoiceListsAndCaptionButKee
     EXPECT_EQ(cmbSeason->currentText(), QStringLiteral("梅雨"));
     EXPECT_EQ(cmbKind->currentIndex(), -1);
     EXPECT_EQ(control<QComboBox>(form, "cmbDisplay")->count(), 6);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("ヴァルデル ver 0.1  使用者 : 新しい利用者"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("ヴァルデル ver 0.1  使用者 : 新しい利用者 *"))
+        << "the caption marks the changes no save has written yet";
 }
 
 TEST_F(SettingsAndFocus, ATableCellRefusesWhatShiftJisCannotHold) {

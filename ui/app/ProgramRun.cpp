@@ -110,6 +110,7 @@ int runVardel(QApplication& app, const QString& catalogueFile) {
     saveOnSessionEnd(window);
     window.leaveCardsToProcessEnd();
     window.show();
+    QMetaObject::invokeMethod(&window, &TForm1::resumeFromJournal, Qt::QueuedConnection);
     QMetaObject::invokeMethod(&window, &TForm1::offerRecoveryFile, Qt::QueuedConnection);
     if (!catalogueFile.isEmpty())
         openWhenShown(window, catalogueFile);

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/VardelMain.h"
 
+#include "core/CatalogueCommand.h"
 #include "core/IdNumbers.h"
 #include "ui/encoding/Cp932.h"
 #include "ui/platform/BoxBytes.h"
@@ -53,7 +54,8 @@ void TForm1::TrackBar1Change() {
 // A new card is named first.
 void TForm1::btnAddNewClick() {
     copyDispToList();
-    dispMain(state_.addNewCard());
+    perform(insertCardsCommand({state_.blankCard()}, CommandLabel::newCard));
+    dispMain(state_.dispList.count() - 1);
     editName->setFocus();
 }
 
@@ -62,7 +64,9 @@ void TForm1::btnCopyCurrentClick() {
     const int at = state_.currentIndex;
     if (at < 0 || at >= state_.dispList.count())
         return;
-    dispMain(state_.copyCardOnView(at));
+    perform(
+        insertCardsCommand({state_.copyOfCard(*state_.dispList.item(at))}, CommandLabel::copyCard));
+    dispMain(state_.dispList.count() - 1);
     cmbKindChange();
 }
 
@@ -81,11 +85,14 @@ void TForm1::SpeedButton1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers shift) {
     deleteBody();
 }
 
+// What the boxes hold goes with the card, so that undo brings it back as the
+// user last saw it.
 void TForm1::deleteBody() {
+    copyDispToList();
     const int at = state_.currentIndex;
     if (at < 0 || at >= state_.dispList.count())
         return;
-    state_.deleteCardOnView();
+    perform(deleteCardCommand(state_.cardList.indexOf(state_.dispList.item(at))));
     shownCard_.reset();
     if (state_.dispList.empty())
         clearCardPage();

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/VardelMain.h"
 
+#include "core/CatalogueCommand.h"
 #include "ui/cardpage/FieldBoxes.h"
 #include "ui/cardpage/NoCardHints.h"
 #include "ui/common/PictureRequests.h"
@@ -56,22 +57,26 @@ void TForm1::dispMain(int index) {
 }
 
 // Writes the boxes back into the card they were filled from, as long as that
-// card is still in the catalogue; never anywhere else, and never raises.
+// card is still in the catalogue; never anywhere else, and never raises. Boxes
+// that hold what the card holds change nothing, and make no step to undo.
 void TForm1::copyDispToList() {
     if (!shownCard_)
         return;
-    const CardList& view = state_.dispList;
-    const int at = state_.currentIndex;
-    const bool stillOnView = at >= 0 && at < view.count() && view.item(at) == shownCard_;
-    if (!stillOnView && state_.cardList.indexOf(shownCard_) < 0)
-        return;
-    TCard& card = *shownCard_;
+    TCard typed = *shownCard_;
+    bool edited = false;
     for (const auto& [field, box] : fieldBoxes_) {
-        if (field->member == &TCard::ID)
-            state_.storeID(card, fieldBoxBytes(box));
-        else
-            card.*field->member = fieldBoxBytes(box);
+        std::string bytes = fieldBoxBytes(box);
+        if (typed.*field->member == bytes)
+            continue;
+        typed.*field->member = std::move(bytes);
+        edited = true;
     }
+    if (!edited)
+        return;
+    const int inCatalogue = state_.cardList.indexOf(shownCard_);
+    if (inCatalogue < 0)
+        return;
+    perform(storeCardCommand(inCatalogue, std::move(typed)));
 }
 
 // The page after the last card of the view went: nothing left to show.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 void TForm1::connectCardPage() {
@@ -44,6 +45,23 @@ void TForm1::connectCardPage() {
     for (const auto& [field, box] : fieldBoxes_)
         guardFieldBox(box, recordLimit(*field));
     guardInput(cmbDisplay, textRecordLimit);
+
+    // Typing is stored back once it pauses, so that the journal holds what the
+    // user sees.
+    const auto restartPause = [this] { typingPause_->start(); };
+    for (const auto& [field, box] : fieldBoxes_) {
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            connect(line, &QLineEdit::textEdited, this, restartPause);
+        else if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            connect(combo->lineEdit(), &QLineEdit::textEdited, this, restartPause);
+            connect(combo, &QComboBox::activated, this, restartPause);
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
+            connect(memo, &QPlainTextEdit::textChanged, this, restartPause);
+    }
+    connect(typingPause_, &QTimer::timeout, this, [this] {
+        storeBackIfCardPageActive();
+        storeUserName();
+    });
 }
 
 // The delete button acts when any mouse button is released on it.

@@ -1,5 +1,7 @@
 #include "ui/mainwindow/VardelMain.h"
 
+#include "core/CatalogueCommand.h"
+
 #include "ui/cardpage/PictureArea.h"
 #include "ui/cardpage/PicturePreview.h"
 #include "ui/common/PictureRequests.h"
@@ -29,7 +31,7 @@ void TForm1::dispImage(const std::string& fileName, std::function<void()> whenNo
     showCardPicture(
         fileName,
         [this, card, fileName] {
-            card->ImageFile = fileName;
+            storePictureFile(card, fileName);
             describeAbsentPicture(fromCp932(fileName));
         },
         std::move(whenNotTaken));

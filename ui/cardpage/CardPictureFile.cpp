@@ -2,6 +2,7 @@
 // the picture dialog, dropped on the picture, pasted.
 #include "ui/mainwindow/VardelMain.h"
 
+#include "core/CatalogueCommand.h"
 #include "ui/encoding/Cp932.h"
 #include "ui/platform/ErrorBox.h"
 
@@ -28,4 +29,17 @@ void TForm1::setCardPictureFile(const QString& path, std::function<void()> whenN
         return;
     }
     dispImage(*bytes, std::move(whenNotTaken));
+}
+
+// The card names its picture file through a change of its own, which undo
+// takes back on its own.
+void TForm1::storePictureFile(const CardRef& card, const std::string& fileName) {
+    if (card->ImageFile == fileName)
+        return;
+    const int at = state_.cardList.indexOf(card);
+    if (at < 0)
+        return;
+    TCard named = *card;
+    named.ImageFile = fileName;
+    perform(storeCardCommand(at, std::move(named), CommandLabel::pictureChange));
 }

@@ -2,6 +2,8 @@
 // the panel made a control of its own: it takes the focus, drops and pastes.
 #include "ui/mainwindow/VardelMain.h"
 
+#include "core/CatalogueCommand.h"
+
 #include "ui/cardpage/PictureFocusFrame.h"
 #include "ui/cardpage/PicturePanelInput.h"
 #include "ui/encoding/Cp932.h"
@@ -62,7 +64,7 @@ QString TForm1::shownPictureFile() const {
 void TForm1::removeCardPicture() {
     if (shownPictureFile().isEmpty())
         return;
-    shownCard_->ImageFile = "";
+    storePictureFile(shownCard_, {});
     dispImage({});
     describeAbsentPicture({});
 }

@@ -15,13 +15,15 @@ void TForm1::setOriginFrom(const std::string& path) {
     else
         origin_ = {CatalogueSource::otherFile, path};
     markUnchanged();
-    showCaption();
+    markWritten();
+    journalOrigin();
 }
 
 void TForm1::setOriginNew() {
     origin_ = {CatalogueSource::nothing, {}};
     markUnchanged();
-    showCaption();
+    markWritten();
+    journalOrigin();
 }
 
 // Only a catalogue from elsewhere needs it: the default one is saved at every

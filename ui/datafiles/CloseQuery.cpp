@@ -10,7 +10,6 @@
 #include "storage/StampedName.h"
 #include "ui/datafiles/CloseMessages.h"
 #include "ui/mainwindow/WindowMessages.h"
-#include "ui/platform/BoxBytes.h"
 #include "ui/platform/ErrorBox.h"
 #include "ui/platform/FileDialogs.h"
 #include "ui/platform/MessageRequest.h"
@@ -37,7 +36,7 @@ bool TForm1::FormCloseQuery() {
     savedAtClose_ = false;
     storeBackIfCardPageActive();
     commitCellEdits();
-    state_.userName = boxBytes(editUser);
+    storeUserName();
     const std::string defaultPath = dataFilePath();
     if (unattended_)
         return closeUnattended(defaultPath);

@@ -9,7 +9,6 @@
 #include "storage/ProgramPaths.h"
 #include "ui/mainwindow/VardelMain.h"
 #include "ui/mainwindow/WindowMessages.h"
-#include "ui/platform/BoxBytes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -40,7 +39,7 @@ QString writeRecoveryFile(const Catalogue& catalogue) {
 
 QString TForm1::saveToRecoveryFile() {
     commitCellEdits();
-    state_.userName = boxBytes(editUser);
+    storeUserName();
     return writeRecoveryFile(state_);
 }
 

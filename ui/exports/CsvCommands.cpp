@@ -1,5 +1,6 @@
 #include "ui/mainwindow/VardelMain.h"
 
+#include "core/CatalogueCommand.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/common/WorkProgress.h"
 #include "ui/exchange/CsvFiles.h"
@@ -90,10 +91,12 @@ void TForm1::ImportCsv1Click() {
     if (!preview.ask() || preview.read().cards.empty())
         return;
     endQuickSearch();
-    int firstAdded = 0;
+    const int firstAdded = state_.cardList.count();
     {
         const WaitCursor waiting;
-        firstAdded = state_.appendCards(preview.read().cards);
+        perform(insertCardsCommand(state_.numberedForAppend(preview.read().cards),
+                                   CommandLabel::importCsv));
+        state_.showAll();
     }
     dispMain(firstAdded);
 }

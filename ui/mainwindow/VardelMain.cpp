@@ -3,6 +3,7 @@
 #include "storage/CatalogueLoad.h"
 #include "storage/FileError.h"
 #include "storage/FormPosition.h"
+#include "storage/JournalWriter.h"
 #include "storage/ProgramPaths.h"
 #include "ui/common/ComboBoxAccessible.h"
 #include "ui/common/LayoutHelpers.h"
@@ -38,6 +39,8 @@ namespace {
 constexpr QSize designedOuterSize(680, 480);
 constexpr int cardPage = 0;
 constexpr int settingsPage = 2;
+// Typing is stored back, and so journaled, once it pauses this long.
+constexpr std::chrono::milliseconds typingPauseBeforeStore(500);
 } // namespace
 
 TForm1::TForm1() {
@@ -73,6 +76,9 @@ TForm1::TForm1() {
     buildSettingsPage();
     buildCategoryPopup();
     nameControls();
+    typingPause_ = new QTimer(this);
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(typingPauseBeforeStore);
     selectPage(settingsPage);
     connectCardPage();
     connectSearchPage();
@@ -157,15 +163,21 @@ void TForm1::setToInitialDisplay() {
     outerFrame_->place({.left = 10, .top = 10, .height = 440, .width = 640});
 }
 
-// The user name lives in its box, and a cell being edited in its editor, until
-// the catalogue is saved. A failed save throws FileError for the caller to tell.
+// A cell being edited and the user name still in its box are stored first.
+// A failed save throws FileError for the caller to tell; a save of the default
+// data file starts the journal again from what it wrote.
 void TForm1::saveWithPendingEdits(const std::string& path) {
     commitCellEdits();
-    state_.userName = boxBytes(editUser);
+    storeUserName();
     tellPreviousContentKept(saveWithProgress(this, path, state_).keptCopies, unattended_);
+    markWritten();
+    journalSaved(path);
 }
 
+// The close has kept the catalogue as the user chose: nothing is left for the
+// next start to replay.
 void TForm1::FormClose() {
+    finishJournal();
     IniFile settings = IniFile::load(iniFilePath());
     setPlacement(settings, outerFrame_->placement());
     keepUserColumnWidths(settings, {gridList, gridMainCateg, gridExpCateg});

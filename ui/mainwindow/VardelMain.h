@@ -2,7 +2,9 @@
 
 #include "core/Catalogue.h"
 #include "core/CatalogueOrigin.h"
+#include "core/UndoHistory.h"
 #include "storage/FileStamp.h"
+#include "storage/Journal.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -28,7 +30,9 @@ class QTabWidget;
 class QTableView;
 class QToolButton;
 class QWidget;
+class CatalogueCommand;
 class CatalogueLock;
+class JournalWriter;
 class CategoryTableModel;
 class HelpWindow;
 class OuterFrame;
@@ -88,6 +92,9 @@ public:
     int keepDataFileUnattended(const QString& path, const QString& why);
     // Offers the recovery file that an earlier run left, if any.
     void offerRecoveryFile();
+    // Offers the changes that the journal of an earlier run holds beyond the
+    // data file just read, then keeps this session's journal.
+    void resumeFromJournal();
 
     // Category tables, choice lists and caption
     void initialVardel();
@@ -144,6 +151,8 @@ public:
 
     // Edit menu
     void Edit1Click();
+    void mnuUndoClick();
+    void mnuRedoClick();
     void mnuCutClick();
     void mnuCopyClick();
     void mnuPasteClick();
@@ -258,6 +267,8 @@ private:
     control(QAction, SaveAs1)                                                                   \
     control(QAction, mnuExportPdf)                                                              \
     control(QAction, Exit1)                                                                     \
+    control(QAction, mnuUndo)                                                                   \
+    control(QAction, mnuRedo)                                                                   \
     control(QAction, mnuCut)                                                                    \
     control(QAction, mnuCopy)                                                                   \
     control(QAction, mnuPaste)                                                                  \
@@ -337,6 +348,39 @@ private:
     void connectSettingsPage();
     void connectPageSwitching();
 
+    // Every change of the catalogue's content: applied as a command, kept for
+    // undo and redo, and written to the journal.
+    void perform(std::unique_ptr<CatalogueCommand> command);
+    void contentChanged();
+    void updateUndoItems();
+    bool unsavedChanges() const;
+    void markWritten();
+    void storePendingEdits();
+    void storeUserName();
+    void showUndoneOrRedone(const CatalogueCommand& command, bool applied);
+    struct Whereabouts {
+        CatalogueOrigin origin;
+        std::string dataFileName;
+    };
+    struct WhereaboutsChange {
+        Whereabouts before;
+        Whereabouts after;
+    };
+    Whereabouts whereabouts() const;
+    void rememberWhereaboutsAround(const Whereabouts& before);
+    void takeWhereabouts(const Whereabouts& place);
+
+    // The journal of this session's changes
+    void journalStep(JournalEntryType type, std::string payload);
+    void journalUndoOrRedo(JournalEntryType step);
+    void journalOrigin();
+    void reportJournalFailure();
+    void replayJournal(const std::string& journalPath, const JournalRead& read);
+    void setJournalAsideTelling(const std::string& journalPath);
+    void startJournal();
+    void journalSaved(const std::string& path);
+    void finishJournal();
+
     // Where the catalogue on view came from, and whether it changed since it
     // was last read or written.
     void setOriginFrom(const std::string& path);
@@ -400,6 +444,7 @@ private:
     void updatePictureMenu();
     QString shownPictureFile() const;
     void removeCardPicture();
+    void storePictureFile(const CardRef& card, const std::string& fileName);
     void openCardPicture();
     void openCardPictureFolder();
     void openWithDesktop(const QString& path);
@@ -415,6 +460,32 @@ private:
     template <typename Box> Box* bindFieldBox(CardMember member, Box* box);
 
     Catalogue state_;
+    UndoHistory history_;
+    std::uint64_t writtenToken_ = 0; // the history's content when last read or written
+    std::map<const CatalogueCommand*, WhereaboutsChange> whereaboutsAround_; // Open and New
+    std::unique_ptr<JournalWriter> journal_;
+    std::vector<JournalEntry> replayed_; // written again into the new journal
+    bool journalFailureTold_ = false;
+    // How many steps the journal itself could take back and do again.
+    struct JournalSteps {
+        int undoable = 0;
+        int redoable = 0;
+        void performed() {
+            ++undoable;
+            redoable = 0;
+        }
+        bool undone() { return move(undoable, redoable); }
+        bool redone() { return move(redoable, undoable); }
+        static bool move(int& from, int& to) {
+            if (from == 0)
+                return false;
+            --from;
+            ++to;
+            return true;
+        }
+    };
+    JournalSteps journalSteps_;
+    QTimer* typingPause_ = nullptr; // stores the typing back once it pauses
     CatalogueOrigin origin_;
     std::uint64_t digestWhenReadOrWritten_ = 0;
     QString captionUser_;   // null until the first caption with a user name

@@ -246,3 +246,32 @@ void showCannotMakeProgramFolder(const QString& folder, const QString& why) {
             "TForm1", "ヴァルデルのファイルを置くフォルダー %1 を作れないため、終了します（%2）")
             .arg(folder, why));
 }
+
+bool askReplayJournal(int changes) {
+    const QString text =
+        QCoreApplication::translate("TForm1", "前回は正しく終了しませんでした。最後の保存のあとの"
+                                              "変更 %1 件を復元しますか？")
+            .arg(changes);
+    return confirmBox(text, MsgButton::yes | MsgButton::no, -1, -1) == mrYes;
+}
+
+void tellJournalNotRead(const QString& path, const QString& why, const QString& aside) {
+    const QString kept =
+        aside.isEmpty()
+            ? QCoreApplication::translate("TForm1", "記録は %1 のまま残っています（%2）。")
+                  .arg(path, why)
+            : QCoreApplication::translate("TForm1", "記録は %1 として残しました。").arg(aside);
+    showErrorBox(QCoreApplication::translate(
+                     "TForm1", "前回の変更の記録は、このデータファイルの続きとして読めないため、"
+                               "復元しませんでした。") +
+                 crlf + kept);
+}
+
+void tellJournalNotWritten(const QString& path, const QString& why) {
+    showErrorBox(QCoreApplication::translate("TForm1", "変更の記録 %1 に書き込めません（%2）。")
+                     .arg(path, why) +
+                 crlf +
+                 QCoreApplication::translate("TForm1",
+                                             "保存するまでの変更は、異常終了すると失われます。"
+                                             "こまめに上書き保存してください。"));
+}

@@ -69,3 +69,15 @@ void showFileOpenElsewhere(const QString& path, qint64 otherProcess, const QStri
 
 // The folder for the program's own files is missing and cannot be made.
 void showCannotMakeProgramFolder(const QString& folder, const QString& why);
+
+// The journal of the last run holds changes beyond the data file just read:
+// true to replay them (はい, the default).
+bool askReplayJournal(int changes);
+
+// The journal of the last run cannot be replayed (damaged, of another data
+// file, or the data file was not read whole): it lies aside under the name
+// aside, or, when it could not be moved (why says why), where it was.
+void tellJournalNotRead(const QString& path, const QString& why, const QString& aside);
+
+// The journal cannot be written: a crash would lose what no save has written.
+void tellJournalNotWritten(const QString& path, const QString& why);

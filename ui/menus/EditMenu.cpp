@@ -1,6 +1,7 @@
 #include "ui/mainwindow/VardelMain.h"
 
 #include "ui/common/ClipboardText.h"
+#include "ui/menus/CommandNames.h"
 #include "ui/menus/FocusedText.h"
 #include "ui/menus/MenuItems.h"
 #include "ui/menus/WindowShortcuts.h"
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextDocument>
 
 namespace {
 constexpr int copyMode = 0;
@@ -22,6 +24,12 @@ constexpr int cutMode = 2;
 
 void TForm1::buildEditMenu() {
     Edit1 = menuBar()->addMenu(tr("編集(&E)"));
+    mnuUndo = menuItem(Edit1, undoItemText(std::nullopt));
+    mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuRedo = menuItem(Edit1, redoItemText(std::nullopt));
+    mnuRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Edit1->addSeparator();
     mnuCut = menuItem(Edit1, tr("切り取り(&T)"));
     mnuCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     mnuCopy = menuItem(Edit1, tr("コピー(&C)"));
@@ -38,6 +46,22 @@ void TForm1::buildEditMenu() {
         if (item->isEnabled())
             item->trigger();
     });
+    connect(mnuUndo, &QAction::triggered, this, &TForm1::mnuUndoClick);
+    connect(mnuRedo, &QAction::triggered, this, &TForm1::mnuRedoClick);
+    // A text box takes back its own typing first, as edit boxes do; once it
+    // has nothing left to take back, the keys take back the catalogue's changes.
+    new WindowShortcuts(
+        this, {mnuUndo, mnuRedo}, [](QAction* item) { item->trigger(); },
+        [this](QAction* item) {
+            const bool undo = item == mnuUndo;
+            QWidget* focused = focusWidget();
+            if (const QLineEdit* line = textLineOf(focused))
+                return !(undo ? line->isUndoAvailable() : line->isRedoAvailable());
+            if (focused == Memo1)
+                return !(undo ? Memo1->document()->isUndoAvailable()
+                              : Memo1->document()->isRedoAvailable());
+            return true;
+        });
 }
 
 // On the card's picture the paste takes a picture, and nothing is cut or

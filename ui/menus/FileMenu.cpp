@@ -1,5 +1,7 @@
 #include "ui/mainwindow/VardelMain.h"
 
+#include "core/CatalogueCommand.h"
+
 #include "core/CatalogueReplacement.h"
 #include "storage/CatalogueLoad.h"
 #include "storage/FileError.h"
@@ -82,8 +84,10 @@ void TForm1::New1Click() {
 // The tables and the user name stay for the new catalogue; its first card
 // comes from the new-card button.
 void TForm1::makeNew() {
-    state_.makeNew();
+    const Whereabouts before = whereabouts();
+    perform(clearCardsCommand());
     setOriginNew();
+    rememberWhereaboutsAround(before);
     showNoCard();
 }
 
@@ -103,6 +107,7 @@ void TForm1::Open1Click() {
 void TForm1::openCatalogueFile(const std::string& path) {
     if (!claimFileLock(path))
         return;
+    const Whereabouts before = whereabouts();
     const std::optional<LoadResult> result = readOtherCatalogue(path);
     if (!result)
         return;
@@ -113,6 +118,7 @@ void TForm1::openCatalogueFile(const std::string& path) {
         claimFileLock(path);
         knownFiles_.remember(path);
         setOriginFrom(path);
+        rememberWhereaboutsAround(before);
     }
     reportLoadProblem(path, *result);
     showWholeCatalogue();
@@ -138,7 +144,7 @@ std::optional<LoadResult> TForm1::readOtherCatalogue(const std::string& path) {
     {
         const CategoryTableModel::Reset mainReset(*mainTableModel_);
         const CategoryTableModel::Reset expReset(*expTableModel_);
-        takeReadCatalogue(state_, std::move(read));
+        perform(replaceCatalogueCommand(std::move(read)));
     }
     setBoxBytes(editUser, state_.userName);
     return result;

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/VardelMain.h"
 
+#include "core/CatalogueCommand.h"
 #include "core/Sorting.h"
 #include "ui/common/ViewReorder.h"
 #include "ui/menus/MenuItems.h"
@@ -56,7 +57,7 @@ void TForm1::RefreshNumberClick() {
     if (msgReassign(tr("通し番号")) == mrCancel)
         return;
     beginMaintenance();
-    state_.renumberSerials();
+    perform(renumberSerialsCommand(state_));
     dispListGrid();
     showReworkedCard();
 }
@@ -65,7 +66,7 @@ void TForm1::RefreshIDClick() {
     if (msgReassign(tr("識別番号")) == mrCancel)
         return;
     beginMaintenance();
-    state_.renumberIDs();
+    perform(reassignIDsCommand());
     showReworkedCard();
 }
 
@@ -105,11 +106,13 @@ void TForm1::reorderViewBy(int selector) {
     const CardField& field = *fieldsBySelector[static_cast<std::size_t>(selector)];
     const CategoryTable& table =
         field.choiceTable == ChoiceTable::main ? state_.mainTable : state_.expTable;
-    if (!reorderShowingProgress(this, state_.dispList, tr("カードを並べ替えています…"),
-                                [&](CardList& view, WorkerSteps&) {
-                                    sortByKind(view, table, field.choiceColumn, selector);
-                                }))
+    auto order = reorderShowingProgress(this, state_.dispList, tr("カードを並べ替えています…"),
+                                        [&](CardList& view, WorkerSteps&) {
+                                            sortByKind(view, table, field.choiceColumn, selector);
+                                        });
+    if (!order)
         return;
+    perform(reorderViewCommand(std::move(order->positions), order->kept));
     dispListGrid();
     showReworkedCard();
 }

@@ -33,7 +33,7 @@ QAction* WindowShortcuts::itemFor(const QKeyEvent& key) const {
     const QKeySequence pressed(
         QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
     for (QAction* item : items_)
-        if (item->shortcut() == pressed)
+        if (item->shortcuts().contains(pressed))
             return item;
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "ui/mainwindow/VardelMain.h"
 
+#include "core/CatalogueCommand.h"
+
 #include "core/ListSort.h"
 #include "ui/common/ViewReorder.h"
 #include "ui/platform/InputGuard.h"
@@ -39,12 +41,14 @@ void TForm1::connectSearchPage() {
                 const CardRef chosen = chosenOnView ? view.item(state_.currentIndex) : nullptr;
                 const CardField& field = *resultListFields[static_cast<std::size_t>(column - 1)];
                 const ListSortKey key = listSortKeyFor(field, state_.mainTable, state_.expTable);
-                if (!reorderShowingProgress(this, view, tr("一覧を並べ替えています…"),
-                                            [&](CardList& copy, WorkerSteps& steps) {
-                                                sortViewBy(copy, key, order == Qt::DescendingOrder,
-                                                           steps.steps());
-                                            }))
+                auto reordered = reorderShowingProgress(
+                    this, view, tr("一覧を並べ替えています…"),
+                    [&](CardList& copy, WorkerSteps& steps) {
+                        sortViewBy(copy, key, order == Qt::DescendingOrder, steps.steps());
+                    });
+                if (!reordered)
                     return;
+                perform(reorderViewCommand(std::move(reordered->positions), reordered->kept));
                 resultListView->showSortMark(column, order, view.revision());
                 showResultList();
                 if (!chosen)

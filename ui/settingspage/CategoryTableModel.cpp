@@ -23,14 +23,22 @@ void CategoryTableModel::editCells(const std::function<void(CategoryTable&)>& ed
     const int rowsAfter = std::max(edited.rowCount() - 1, 0);
     if (rowsAfter > rowsBefore) {
         beginInsertRows({}, rowsBefore, rowsAfter - 1);
-        table_.setRowCount(edited.rowCount());
+        take(std::move(edited));
         endInsertRows();
+    } else {
+        take(std::move(edited));
     }
-    table_ = std::move(edited);
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     if (columnCount() > 0)
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void CategoryTableModel::take(CategoryTable edited) {
+    if (commit_)
+        commit_(std::move(edited));
+    else
+        table_ = std::move(edited);
 }
 
 CategoryTableModel::Reset::Reset(CategoryTableModel& model) : model_(model) {
@@ -64,7 +72,9 @@ bool CategoryTableModel::setData(const QModelIndex& index, const QVariant& value
     const auto bytes = toCp932(text);
     if (!bytes)
         return false;
-    table_.setCell(index.column(), index.row() + 1, *bytes);
+    CategoryTable edited = table_;
+    edited.setCell(index.column(), index.row() + 1, *bytes);
+    take(std::move(edited));
     emit dataChanged(index, index);
     return true;
 }

@@ -32,6 +32,12 @@ public:
     void markApplied() { applied_ = table_; }
     bool changedSinceApplied() const { return table_ != applied_; }
 
+    // Every edit reaches the table through commit, which is given the table as
+    // the edit leaves it (the window makes it a change that can be undone);
+    // without one the edit is written into the table directly.
+    using Commit = std::function<void(CategoryTable edited)>;
+    void setCommit(Commit commit) { commit_ = std::move(commit); }
+
     // After the table was replaced or resized as a whole.
     void reload();
 
@@ -61,7 +67,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    void take(CategoryTable edited);
+
     CategoryTable& table_;
+    Commit commit_;
     Entries entries_;
     CategoryTable applied_;
 };

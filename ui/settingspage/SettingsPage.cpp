@@ -73,6 +73,7 @@ void TForm1::putSettingToCombo() {
 
 void TForm1::btnUpdateSettingClick() {
     commitCellEdits();
+    storeUserName();
     putSettingToCombo();
     setCaptionFromUser();
 }
@@ -131,9 +132,11 @@ void TForm1::setCaptionFromUser() {
 }
 
 // The user part of the caption changes only with the settings button; the
-// file part with the catalogue on view.
+// file part with the catalogue on view; the mark while the catalogue holds
+// changes that no save has written.
 void TForm1::showCaption() {
     const QString named =
         captionUser_.isNull() ? QString::fromUtf8(programTitle) : captionPrefix + captionUser_;
-    setWindowTitle(named + captionFileSuffix());
+    setWindowTitle(named + captionFileSuffix() +
+                   (unsavedChanges() ? QStringLiteral(" *") : QString()));
 }

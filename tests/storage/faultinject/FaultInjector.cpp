@@ -57,6 +57,14 @@ std::string pathAt(int folder, const char* name) {
     return pathOfFd(folder) + "/" + name;
 }
 
+// Only files: the test's own output must reach its terminal or pipe.
+int fileFault(std::string_view call, int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return 0;
+    return faultFor(call, pathOfFd(fd));
+}
+
 template <typename Function> Function next(const char* name) {
     return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
@@ -111,15 +119,25 @@ int chmod(const char* path, mode_t mode) noexcept {
     FAULT_OR_CALL("chmod", path, int (*)(const char*, mode_t), path, mode);
 }
 
+int fdatasync(int fd) {
+    FAULT_OR_CALL("fdatasync", pathOfFd(fd), int (*)(int), fd);
+}
+
 ssize_t write(int fd, const void* bytes, size_t count) {
-    // Only files: the test's own output must reach its terminal or pipe.
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
-        if (const int fault = faultFor("write", pathOfFd(fd))) {
-            errno = fault;
-            return -1;
-        }
+    if (const int fault = fileFault("write", fd)) {
+        errno = fault;
+        return -1;
+    }
     static const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
     return real(fd, bytes, count);
+}
+
+ssize_t pwrite(int fd, const void* bytes, size_t count, off_t at) {
+    if (const int fault = fileFault("pwrite", fd)) {
+        errno = fault;
+        return -1;
+    }
+    static const auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    return real(fd, bytes, count, at);
 }
 }
