@@ -49,6 +49,8 @@ grep -q 'connection broke' "$errors" || fail "Qt did not report the lost display
   fail "the recovery file's first card is $("$catalogue_tool" names "$recovery" | head -n 1)"
 cmp -s "$folder/before" "$data" || fail "the data file changed"
 [ ! -e "$folder/Vrdel010.bk1" ] || fail "a backup shifted"
+# The recovery file holds all the journal held: nothing else is offered.
+[ ! -e "$folder/Vrdel010.journal" ] || fail "the journal was left beside the recovery file"
 echo "the lost display left the edit in the recovery file"
 
 # The next start offers it; "No" keeps it aside under a dated name.

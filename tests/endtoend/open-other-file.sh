@@ -30,7 +30,7 @@ close_by_window_manager() {
 
 # The window shows the other file once its title names it.
 wait_for_other_file() {
-  window_titled '— other.vrd$' >/dev/null
+  window_titled '— other\.vrd( \*)?$' >/dev/null
 }
 
 answer_close_question() {
@@ -98,7 +98,7 @@ window_titled '^ヴァルデル' >/dev/null
 xdotool key alt+f n
 window_titled '^確認$' >/dev/null
 xdotool key n
-window_titled '— 新規データ$' >/dev/null
+window_titled '— 新規データ( \*)?$' >/dev/null
 close_by_window_manager
 answer_close_question d
 expect_exit_status 0

@@ -2,6 +2,7 @@
 
 #include "storage/CatalogueSave.h"
 #include "storage/ProgramPaths.h"
+#include "ui/platform/FileDialogSeam.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -82,6 +83,30 @@ TEST_F(CrashJournal, YesReplaysEveryChangeOfTheSessionThatCrashed) {
     openJournaling();
     EXPECT_EQ(bytes(), crashed);
     EXPECT_TRUE(setAside().isEmpty());
+    takeMessages();
+}
+
+// A catalogue opened from another file comes back as that file's, so that
+// the next save writes it there and never over the default catalogue.
+TEST_F(CrashJournal, AReplayedOpenKeepsTheFileTheCatalogueCameFrom) {
+    writeDefaultFile(threeCards());
+    Catalogue other = threeCards();
+    other.userName = "other";
+    const std::string otherPath = folder() + "other.vrd";
+    saveCatalogue(otherPath, other);
+    openJournaling();
+    FileDialogSeam::setNextAnswer(QString::fromStdString(otherPath));
+    run("Open1");
+    click("btnAddNew");
+    const std::string crashed = bytes();
+    const QString caption = window_->windowTitle();
+    crash();
+
+    answerNext({mrYes});
+    openJournaling();
+    EXPECT_EQ(bytes(), crashed);
+    EXPECT_EQ(window_->windowTitle(), caption);
+    EXPECT_TRUE(caption.contains(QStringLiteral("other.vrd")));
     takeMessages();
 }
 

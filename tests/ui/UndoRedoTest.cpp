@@ -183,6 +183,25 @@ TEST_F(UndoRedo, TypingIsStoredBackOnceItPauses) {
     EXPECT_EQ(name->text(), card1 + QStringLiteral("-typed")) << "the box is left as typed";
 }
 
+// Typing once stored is the catalogue's change: Ctrl+Z takes it back whole,
+// box and card alike, at the first press.
+TEST_F(UndoRedo, CtrlZAfterThePauseTakesBackTheStoredTyping) {
+    openThreeCards();
+    auto* name = control<QLineEdit>(*window_, "editName");
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, QStringLiteral("-typed"));
+    QTRY_COMPARE_WITH_TIMEOUT(fromCp932(card(0).Name.str()), card1 + QStringLiteral("-typed"),
+                              3000);
+    EXPECT_EQ(name->cursorPosition(), name->text().size()) << "the cursor stays where it was";
+
+    QTest::keySequence(name, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(card(0).Name, sj("カード1"));
+    EXPECT_EQ(name->text(), card1);
+    QTest::keySequence(name, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(name->text(), card1 + QStringLiteral("-typed"));
+}
+
 // The caption marks a catalogue that holds changes no save has written.
 TEST_F(UndoRedo, TheCaptionMarksUnsavedChanges) {
     openThreeCards();

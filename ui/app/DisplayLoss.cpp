@@ -12,6 +12,7 @@
 namespace {
 
 const Catalogue* watched = nullptr;
+std::function<void()> whenWritten;
 QtMessageHandler previousHandler = nullptr;
 
 // Qt's own words before it ends the program: "The X11 connection broke
@@ -34,6 +35,8 @@ void writeBeforeTheEnd() {
         return;
     const QString path = QString::fromStdString(recoveryFilePath());
     const QString failure = writeRecoveryFile(*catalogue);
+    if (failure.isEmpty() && whenWritten)
+        whenWritten();
     if (failure.isEmpty())
         tellStandardError(QCoreApplication::translate(
                               "TForm1", "画面との接続が切れたため、データを %1 に保存しました。")
@@ -54,12 +57,15 @@ void watchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-DisplayLossRecovery::DisplayLossRecovery(const Catalogue& catalogue) {
+DisplayLossRecovery::DisplayLossRecovery(const Catalogue& catalogue,
+                                         std::function<void()> written) {
     watched = &catalogue;
+    whenWritten = std::move(written);
     previousHandler = qInstallMessageHandler(watchMessages);
 }
 
 DisplayLossRecovery::~DisplayLossRecovery() {
     qInstallMessageHandler(previousHandler);
     watched = nullptr;
+    whenWritten = {};
 }

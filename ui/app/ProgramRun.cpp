@@ -103,7 +103,7 @@ int runVardel(QApplication& app, const QString& catalogueFile) {
     TForm1 window;
     if (!unguarded.isEmpty())
         window.setDefaultFileUnwritable(unguarded);
-    const DisplayLossRecovery displayLoss(window.catalogue());
+    const DisplayLossRecovery displayLoss(window.catalogue(), [&window] { window.endJournal(); });
     const EndingSignals endings;
     QObject::connect(&endings, &EndingSignals::endRequested, &window,
                      &TForm1::requestUnattendedEnd);

@@ -14,6 +14,8 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include <vector>
+
 namespace {
 
 // A tick at every position while ticks stand at least three pixels apart;
@@ -63,20 +65,22 @@ void TForm1::copyDispToList() {
     if (!shownCard_)
         return;
     TCard typed = *shownCard_;
-    bool edited = false;
+    std::vector<QWidget*> edited;
     for (const auto& [field, box] : fieldBoxes_) {
         std::string bytes = fieldBoxBytes(box);
         if (typed.*field->member == bytes)
             continue;
         typed.*field->member = std::move(bytes);
-        edited = true;
+        edited.push_back(box);
     }
-    if (!edited)
+    if (edited.empty())
         return;
     const int inCatalogue = state_.cardList.indexOf(shownCard_);
     if (inCatalogue < 0)
         return;
     perform(storeCardCommand(inCatalogue, std::move(typed)));
+    for (QWidget* box : edited)
+        forgetBoxTyping(box);
 }
 
 // The page after the last card of the view went: nothing left to show.

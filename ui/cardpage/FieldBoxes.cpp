@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextDocument>
 
 void fillFieldBox(QWidget* box, const std::string& bytes) {
     if (auto* combo = qobject_cast<QComboBox*>(box))
@@ -31,4 +33,24 @@ void guardFieldBox(QWidget* box, int maxBytes) {
         guardInput(memo, maxBytes);
     else
         guardInput(qobject_cast<QLineEdit*>(box), maxBytes);
+}
+
+void forgetBoxTyping(QWidget* box) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) {
+        memo->document()->clearUndoRedoStacks();
+        return;
+    }
+    auto* combo = qobject_cast<QComboBox*>(box);
+    QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box);
+    if (!line || (!line->isUndoAvailable() && !line->isRedoAvailable()))
+        return;
+    const int cursor = line->cursorPosition();
+    const int selectionStart = line->selectionStart();
+    const int selectionLength = static_cast<int>(line->selectedText().size());
+    const QSignalBlocker blocker(line);
+    line->setText(line->text());
+    if (selectionStart >= 0)
+        line->setSelection(selectionStart, selectionLength);
+    else
+        line->setCursorPosition(cursor);
 }

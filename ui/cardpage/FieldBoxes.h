@@ -10,3 +10,7 @@ class QWidget;
 void fillFieldBox(QWidget* box, const std::string& bytes);
 std::string fieldBoxBytes(const QWidget* box);
 void guardFieldBox(QWidget* box, int maxBytes);
+
+// Typing stored into the card is the catalogue's to take back from then on:
+// the box forgets its own steps of it, and keeps its cursor and selection.
+void forgetBoxTyping(QWidget* box);

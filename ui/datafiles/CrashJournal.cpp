@@ -145,10 +145,12 @@ void TForm1::replayJournal(const std::string& journalPath, const JournalRead& re
     }
     if (lastOrigin) {
         origin_ = *lastOrigin;
-        if (origin_.source == CatalogueSource::otherFile)
+        if (origin_.source == CatalogueSource::otherFile) {
             state_.dataFileName = origin_.path;
-        else if (origin_.source == CatalogueSource::defaultFile)
+            claimFileLock(origin_.path);
+        } else if (origin_.source == CatalogueSource::defaultFile) {
             state_.dataFileName = dataFilePath();
+        }
         whereaboutsAround_[history_.nextUndo()] = {before, whereabouts()};
     }
     setBoxBytes(editUser, state_.userName);
@@ -186,8 +188,7 @@ void TForm1::journalSaved(const std::string& path) {
     journalOrigin();
 }
 
-// A close that ended normally leaves nothing to replay.
-void TForm1::finishJournal() {
+void TForm1::endJournal() {
     if (journal_)
         journal_->finish();
     journal_.reset();

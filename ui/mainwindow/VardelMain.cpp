@@ -177,7 +177,7 @@ void TForm1::saveWithPendingEdits(const std::string& path) {
 // The close has kept the catalogue as the user chose: nothing is left for the
 // next start to replay.
 void TForm1::FormClose() {
-    finishJournal();
+    endJournal();
     IniFile settings = IniFile::load(iniFilePath());
     setPlacement(settings, outerFrame_->placement());
     keepUserColumnWidths(settings, {gridList, gridMainCateg, gridExpCateg});

@@ -90,6 +90,9 @@ public:
     // The close's answer with no one there to answer: the data file is left
     // as it is, and the edits go to the recovery file.
     int keepDataFileUnattended(const QString& path, const QString& why);
+    // Ends the journal: what it held was kept some other way (the recovery
+    // file), or was meant to go (a normal close).
+    void endJournal();
     // Offers the recovery file that an earlier run left, if any.
     void offerRecoveryFile();
     // Offers the changes that the journal of an earlier run holds beyond the
@@ -379,7 +382,6 @@ private:
     void setJournalAsideTelling(const std::string& journalPath);
     void startJournal();
     void journalSaved(const std::string& path);
-    void finishJournal();
 
     // Where the catalogue on view came from, and whether it changed since it
     // was last read or written.
