@@ -1,4 +1,5 @@
 #include "ui/picture/MetafileText.h"
+#include "ui/picture/OutlinedText.h"
 #include "ui/picture/WmfPainterCallbacks.h"
 #include "ui/picture/WmfPainterDevice.h"
 #include "ui/picture/WmfPainterStyle.h"
@@ -97,8 +98,7 @@ void wmfDrawText(wmfAPI* api, wmfDrawText_t* text) {
         painter.fillRect(
             QRectF(0, -metrics.ascent(), metrics.horizontalAdvance(string), metrics.height()),
             qtColor(text->dc->bgcolor));
-    painter.setFont(qtFont);
     painter.setPen(qtColor(text->dc->textcolor));
-    painter.drawText(QPointF(0, 0), string);
+    drawTextStretchedSafely(painter, qtFont, string);
     painter.restore();
 }
