@@ -9,11 +9,6 @@
 
 namespace {
 constexpr int mostAsideNames = 1000;
-
-bool nameTaken(const std::string& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
-}
 } // namespace
 
 JournalHeader journalHeaderOfFile(const std::string& path) {

@@ -96,6 +96,11 @@ long readSome(int fd, char* into, std::size_t most) {
     }
 }
 
+bool nameTaken(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
 std::string readWholeFile(const std::string& path) {
     const OpenedFile file = openRegularFile(path);
     // The size only guides the first read: a file that grew is still read to

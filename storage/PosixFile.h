@@ -48,6 +48,9 @@ OpenedFile openRegularFile(const std::string& path);
 // the end, -1 with errno set on failure.
 long readSome(int fd, char* into, std::size_t most);
 
+// Whether anything, a dangling link included, goes by that name.
+bool nameTaken(const std::string& path);
+
 // The whole content of a regular file, read with read access only.
 // FileError 103 when it cannot be opened or read.
 std::string readWholeFile(const std::string& path);

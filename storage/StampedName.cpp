@@ -1,19 +1,14 @@
 #include "storage/StampedName.h"
 
 #include "storage/FileMove.h"
+#include "storage/PosixFile.h"
 #include "storage/ProgramPaths.h"
 
 #include <cerrno>
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace {
 constexpr int mostStampedNames = 100;
-
-bool nameTaken(const std::string& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
-}
 } // namespace
 
 std::string localTimeStamp(std::time_t now) {
