@@ -1,9 +1,9 @@
 #include "ui/common/ThumbnailLoader.h"
 
 #include "ui/common/PictureRequests.h"
+#include "ui/common/ThumbnailMaking.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -12,26 +12,13 @@ namespace {
 // Runs on one of the pictures' threads; a null image when the picture cannot
 // be read.
 QImage makeThumbnail(const ThumbnailCache& cache, const QString& path, ThumbnailSize size) {
-    // A missing file has no modification time to mark a failure with, and one
-    // the program may not read may become readable without changing.
-    const QFileInfo picture(path);
-    if (!picture.isFile() || !picture.isReadable())
-        return {};
-    if (QImage kept = cache.read(path, size); !kept.isNull())
-        return kept;
-    if (cache.hasFailure(path))
-        return {};
-    const int edge = thumbnailEdge(size);
-    const PictureLoad load = decodePicture(path, QSize(edge, edge));
-    if (!load.ok() || load.image.isNull()) {
+    const MadeThumbnail made = thumbnailThroughCache(cache, path, size, decodePicture);
+    // Only a picture decoded and found wanting is recorded: a missing file
+    // has no modification time to mark a record with, and one the program
+    // may not read may become readable without changing.
+    if (made.undecodable)
         cache.writeFailure(path);
-        return {};
-    }
-    const QImage thumbnail = thumbnailOf(load.image, size);
-    // A cache that cannot be written costs the next start its head start;
-    // this one works from memory.
-    cache.write(path, size, thumbnail);
-    return thumbnail;
+    return made.image;
 }
 
 } // namespace
