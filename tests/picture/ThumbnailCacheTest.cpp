@@ -117,6 +117,14 @@ TEST_F(ThumbnailCacheFiles, AWrittenThumbnailCarriesTheStandardKeysForOwnerAlone
     EXPECT_EQ(file.text(QStringLiteral("Thumb::Size")), QString::number(original.size()));
     EXPECT_TRUE(file.text(QStringLiteral("Software")).startsWith(QStringLiteral("Vardel ")));
 
+    QFile png(written);
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    const QByteArray header = png.read(29);
+    EXPECT_EQ(header.mid(12, 4), "IHDR");
+    EXPECT_EQ(header.at(24), 8) << "eight bits a channel";
+    EXPECT_EQ(header.at(25), 6) << "colour with alpha";
+    EXPECT_EQ(header.at(28), 0) << "not interlaced";
+
     EXPECT_EQ(modeOf(written), 0600U);
     for (const QString& folder : {root(), root() + QStringLiteral("/normal")})
         EXPECT_EQ(modeOf(folder), 0700U) << folder.toStdString();

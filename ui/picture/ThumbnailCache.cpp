@@ -52,8 +52,10 @@ qint64 modificationTime(const QFileInfo& picture) {
     return picture.lastModified().toSecsSinceEpoch();
 }
 
-// The standard's keys that tie a thumbnail to the picture as it is now.
-QImage marked(QImage image, const QFileInfo& picture) {
+// The standard's keys that tie a thumbnail to the picture as it is now, on
+// the 8-bit image with an alpha channel the standard asks for.
+QImage marked(const QImage& thumbnail, const QFileInfo& picture) {
+    QImage image = thumbnail.convertToFormat(QImage::Format_ARGB32);
     image.setText(uriKey, QString::fromLatin1(ThumbnailCache::uriOf(picture.absoluteFilePath())));
     image.setText(mtimeKey, QString::number(modificationTime(picture)));
     image.setText(sizeKey, QString::number(picture.size()));
