@@ -6,8 +6,6 @@
 #include "tests/support/WmfWriter.h"
 #include "ui/picture/PictureDecoders.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -66,11 +64,3 @@ BENCHMARK(BM_ExclusionsThenOneFill)->Arg(1000)->Arg(4000)->Unit(benchmark::kMill
 BENCHMARK(BM_DrawingBeforeEachExclusion)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

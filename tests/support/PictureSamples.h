@@ -22,7 +22,7 @@ QByteArray jpegWithApp1(const QImage& image, const std::vector<QByteArray>& app1
 
 QImage flatImage(int width, int height, QColor colour);
 
-// An image in one of Qt's formats: "bmp" or "ico".
+// An image in one of Qt's formats: "bmp", "ico" or "png".
 QByteArray qtImageBytes(const QImage& image, const char* format);
 
 // An icon file holding each image in turn.

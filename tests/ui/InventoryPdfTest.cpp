@@ -1,11 +1,14 @@
 #include "ui/exports/InventoryPdf.h"
 #include "core/CardList.h"
 #include "tests/support/PictureSamples.h"
+#include "tests/ui/HeldDecodes.h"
 #include "tests/ui/PdfTools.h"
 #include "tests/ui/PictureFiles.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/encoding/Cp932.h"
+#include "ui/picture/ThumbnailCache.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -156,6 +159,38 @@ TEST_F(InventoryPdf, PicturesBecomeSharpThumbnailsAndUnreadableOnesLeaveTheCellE
         EXPECT_GE(image.xPpi, 250);
         EXPECT_GE(image.yPpi, 250);
     }
+}
+
+// A later inventory takes its thumbnails from the shared cache, as the
+// gallery does, unless the picture changed since.
+TEST_F(InventoryPdf, ALaterInventoryReadsTheCachedThumbnailUntilThePictureChanges) {
+    ASSERT_FALSE(ThumbnailCache::defaultThumbnailRoot().startsWith(QDir::homePath()))
+        << "the tests keep away from the user's own thumbnails";
+    const QString picture = file(QStringLiteral("コート.bmp"));
+    writeQuarteredBitmap(picture, {400, 300});
+    auto card = std::make_shared<TCard>();
+    card->ImageFile = toCp932(picture).value();
+    CardList cards;
+    cards.append(card);
+    const QString path = file(QStringLiteral("cached.pdf"));
+    const HeldDecodes counted;
+
+    for (const char* when : {"first", "second"}) {
+        ASSERT_EQ(writeInventoryPdf(path, cards, header), QString()) << when;
+        const std::vector<PdfImage> images = pdfImages(path);
+        ASSERT_EQ(images.size(), 1u) << when;
+        EXPECT_NEAR(double(images[0].width) / images[0].height, 400.0 / 300.0, 0.02) << when;
+        EXPECT_GE(images[0].xPpi, 250) << when;
+    }
+    EXPECT_EQ(counted.started().size(), 1);
+
+    QFile changed(picture);
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    changed.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                        QFileDevice::FileModificationTime);
+    changed.close();
+    ASSERT_EQ(writeInventoryPdf(path, cards, header), QString());
+    EXPECT_EQ(counted.started().size(), 2);
 }
 
 // A file-size limit makes the writes fail part-way, as a full disk does.

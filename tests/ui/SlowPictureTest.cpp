@@ -1,3 +1,4 @@
+#include "tests/ui/HeldDecodes.h"
 #include "tests/ui/PictureFixture.h"
 
 #include "ui/cardpage/PicturePreview.h"
@@ -13,54 +14,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-
 namespace {
 
 using namespace std::chrono_literals;
-
-// Holds back every decode of a file of that name until released, as a file
-// on a slow disk or a picture that takes long to draw would.
-class HeldDecodes {
-public:
-    explicit HeldDecodes(const QString& fileName) : gate_(std::make_shared<Gate>()) {
-        setPictureDecodeHookForTests([gate = gate_, fileName](const QString& path) {
-            std::unique_lock lock(gate->mutex);
-            gate->started << QFileInfo(path).fileName();
-            if (QFileInfo(path).fileName() == fileName)
-                gate->opened.wait(lock, [&] { return gate->released; });
-        });
-    }
-    ~HeldDecodes() {
-        release();
-        setPictureDecodeHookForTests({});
-    }
-
-    void release() {
-        {
-            const std::lock_guard lock(gate_->mutex);
-            gate_->released = true;
-        }
-        gate_->opened.notify_all();
-    }
-
-    // The names of the files whose decodes started, held or not.
-    QStringList started() const {
-        const std::lock_guard lock(gate_->mutex);
-        return gate_->started;
-    }
-
-private:
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable opened;
-        bool released = false;
-        QStringList started;
-    };
-    std::shared_ptr<Gate> gate_;
-};
 
 // Time enough for a released decode of a small file to finish and to post
 // what it found; whatever it posted must have been dropped by then.

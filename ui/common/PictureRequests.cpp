@@ -12,8 +12,20 @@
 
 namespace {
 
-// Two threads at most: pictures come one per page, and the rest of the
-// machine must keep its room for the window.
+std::atomic<std::chrono::milliseconds::rep> giveUpTimeForTests{0};
+
+std::chrono::milliseconds giveUpTime() {
+    const auto forTests = giveUpTimeForTests.load();
+    return forTests > 0 ? std::chrono::milliseconds(forTests) : pictureGiveUpTime;
+}
+
+QMutex decodeHookLock;
+std::function<void(const QString&)> decodeHook;
+
+int awaitingOwners = 0; // touched on the window's thread only
+
+} // namespace
+
 QThreadPool& picturePool() {
     // Never destroyed: a decode that never ends must not hold up the end of
     // the program, as waiting for the pool at exit would.
@@ -25,17 +37,7 @@ QThreadPool& picturePool() {
     return *pool;
 }
 
-std::atomic<std::chrono::milliseconds::rep> giveUpTimeForTests{0};
-
-std::chrono::milliseconds giveUpTime() {
-    const auto forTests = giveUpTimeForTests.load();
-    return forTests > 0 ? std::chrono::milliseconds(forTests) : pictureGiveUpTime;
-}
-
-QMutex decodeHookLock;
-std::function<void(const QString&)> decodeHook;
-
-PictureLoad decodeOnThisThread(const QString& path, QSize displaySize) {
+PictureLoad decodePicture(const QString& path, QSize displaySize) {
     std::function<void(const QString&)> hook;
     {
         QMutexLocker lock(&decodeHookLock);
@@ -45,10 +47,6 @@ PictureLoad decodeOnThisThread(const QString& path, QSize displaySize) {
         hook(path);
     return loadPicture(path, displaySize);
 }
-
-int awaitingOwners = 0; // touched on the window's thread only
-
-} // namespace
 
 PictureRequests::PictureRequests(QObject* parent) : QObject(parent) {
     giveUpTimer_.setSingleShot(true);
@@ -75,7 +73,7 @@ void PictureRequests::request(const QString& path, QSize displaySize, Delivered 
     picturePool().start([owner, newest = newest_, serial, path, displaySize] {
         if (*newest != serial)
             return;
-        PictureLoad load = decodeOnThisThread(path, displaySize);
+        PictureLoad load = decodePicture(path, displaySize);
         if (auto* app = QCoreApplication::instance()) {
             QMetaObject::invokeMethod(
                 app,
@@ -127,9 +125,8 @@ void PictureRequests::stopAwaiting() {
 PictureLoad loadPictureWithin(const QString& path, QSize displaySize) {
     auto promise = std::make_shared<std::promise<PictureLoad>>();
     std::future<PictureLoad> result = promise->get_future();
-    picturePool().start([promise, path, displaySize] {
-        promise->set_value(decodeOnThisThread(path, displaySize));
-    });
+    picturePool().start(
+        [promise, path, displaySize] { promise->set_value(decodePicture(path, displaySize)); });
     if (result.wait_for(giveUpTime()) == std::future_status::ready)
         return result.get();
     return {QImage(), pictureGivenUpMessage(path)};

@@ -17,6 +17,17 @@
 // newer request drops the older: a decode not yet started never starts, one
 // already running runs to its end and is thrown away. A picture not decoded within the give-up time
 // is given up; its owner hears so, and a later result is dropped.
+class QThreadPool;
+
+// The threads every picture is decoded on, for the card page, the previews
+// and the thumbnails alike: two at most, so that the rest of the machine
+// keeps its room for the window.
+QThreadPool& picturePool();
+
+// Decodes the file on the calling thread, one of the pool's (see loadPicture),
+// after the tests' decode hook.
+PictureLoad decodePicture(const QString& path, QSize displaySize);
+
 class PictureRequests : public QObject {
     Q_OBJECT
 
