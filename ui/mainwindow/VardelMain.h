@@ -450,6 +450,8 @@ private:
     void openCardPicture();
     void openCardPictureFolder();
     void openWithDesktop(const QString& path);
+    void openPictureFile(const QString& file);
+    void openPictureFolderOf(const QString& file);
     bool canPasteCardPicture() const;
     void pasteCardPicture();
     QString picturesFolder() const;
