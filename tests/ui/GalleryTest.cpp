@@ -134,7 +134,15 @@ protected:
         const QRect tile = view_.visualRect(model_.index(row, 0));
         const QRect picture =
             TileGeometry(view_.tileSize(), view_.fontMetrics().height()).pictureIn(tile);
-        return shot.pixelColor(picture.center() * shot.devicePixelRatio());
+        return colourAt(shot, picture.center());
+    }
+    QRect pictureAreaOf(int row) const {
+        return TileGeometry(view_.tileSize(), view_.fontMetrics().height())
+            .pictureIn(view_.visualRect(model_.index(row, 0)));
+    }
+    // The colour at a point given in the widget's own coordinates.
+    static QColor colourAt(const QImage& shot, QPoint at) {
+        return shot.pixelColor(at * shot.devicePixelRatio());
     }
 
     CardList cards_;
@@ -155,7 +163,8 @@ TEST_F(GalleryAlone, AsksOnceForTheVisibleTilesPicturesAfterEachChange) {
     for (int row = 3; row <= visible.last(); ++row)
         expected << QStringLiteral("p%1.jpg").arg(row);
     EXPECT_EQ(wanted_[0], expected) << "no duplicates, no card without a picture";
-    EXPECT_EQ(edges_[0], TileGeometry::pictureEdges[1]);
+    EXPECT_EQ(edges_[0], TileGeometry::pictureEdges[1] * view_.devicePixelRatio())
+        << "in the screen's pixels";
 
     // Scrolling in many small steps asks once, for what is visible at the end.
     for (int step = 0; step < 10; ++step)
@@ -169,7 +178,7 @@ TEST_F(GalleryAlone, AsksOnceForTheVisibleTilesPicturesAfterEachChange) {
     view_.setTileSize(3);
     QTest::qWait(1);
     ASSERT_EQ(wanted_.size(), 3u);
-    EXPECT_EQ(edges_[2], TileGeometry::pictureEdges[3]);
+    EXPECT_EQ(edges_[2], TileGeometry::pictureEdges[3] * view_.devicePixelRatio());
 
     view_.resize(700, 300);
     QTest::qWait(1);
@@ -188,32 +197,39 @@ TEST_F(GalleryAlone, PaintsTheThumbnailCentredAndAPlaceholderUntilThere) {
     QImage large(1000, 500, QImage::Format_RGB32);
     large.fill(Qt::blue);
     bool arrived = false;
-    supply([&](const QString& path, int) {
+    supply([&](const QString& path, int edge) {
         if (!arrived)
             return TileThumbnail{};
         if (path == "p0.jpg")
             return TileThumbnail{small};
         if (path == "p3.jpg")
             return TileThumbnail{large};
+        if (path == "p4.jpg") {
+            QImage exact(edge, edge, QImage::Format_RGB32);
+            exact.fill(Qt::green);
+            return TileThumbnail{exact};
+        }
         return TileThumbnail{{}, true};
     });
     EXPECT_EQ(pictureCentreOf(3), QColor(0x80, 0x80, 0x80)) << "not yet there";
     arrived = true;
     view_.thumbnailArrived("p0.jpg");
     view_.thumbnailArrived("p3.jpg");
+    view_.thumbnailArrived("p4.jpg");
     EXPECT_EQ(pictureCentreOf(0), QColor(Qt::red));
     EXPECT_EQ(pictureCentreOf(1), QColor(Qt::red)) << "the same file on another card";
     EXPECT_EQ(pictureCentreOf(3), QColor(Qt::blue));
     const QImage shot = view_.viewport()->grab().toImage();
-    const QRect area = TileGeometry(view_.tileSize(), view_.fontMetrics().height())
-                           .pictureIn(view_.visualRect(model_.index(0, 0)));
-    EXPECT_EQ(shot.pixelColor(area.center() + QPoint(6, 0)), QColor(0x80, 0x80, 0x80))
+    EXPECT_EQ(colourAt(shot, pictureAreaOf(0).center() + QPoint(6, 0)), QColor(0x80, 0x80, 0x80))
         << "a small thumbnail is not blown up";
-    const QRect large3 = TileGeometry(view_.tileSize(), view_.fontMetrics().height())
-                             .pictureIn(view_.visualRect(model_.index(3, 0)));
-    EXPECT_EQ(shot.pixelColor(large3.left() + 1, large3.center().y()), QColor(Qt::blue));
-    EXPECT_EQ(shot.pixelColor(large3.center().x(), large3.top() + 2), QColor(0x80, 0x80, 0x80))
+    const QRect large3 = pictureAreaOf(3);
+    EXPECT_EQ(colourAt(shot, {large3.left() + 1, large3.center().y()}), QColor(Qt::blue));
+    EXPECT_EQ(colourAt(shot, {large3.center().x(), large3.top() + 2}), QColor(0x80, 0x80, 0x80))
         << "a wide picture keeps its proportions";
+    const QRect exact4 = pictureAreaOf(4);
+    EXPECT_EQ(colourAt(shot, exact4.topLeft()), QColor(Qt::green));
+    EXPECT_EQ(colourAt(shot, exact4.bottomRight()), QColor(Qt::green))
+        << "a thumbnail of the edge asked for fills the area";
 }
 
 TEST_F(GalleryAlone, ControlWheelStepsTheTileSizeKeepingTheCurrentTileInView) {
