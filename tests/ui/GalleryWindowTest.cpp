@@ -264,10 +264,13 @@ TEST_F(Gallery, TheTileMenuShowsTheCardAndOpensThePictureOrItsFolder) {
     };
     const Case cases[] = {{0, true, true}, {1, false, true}, {2, false, false}, {3, false, false}};
     auto* menu = control<QMenu>(form, "galleryMenu");
+    // The mouse's menu goes to the tiles' viewport, the menu key's to the
+    // gallery that has the focus.
     const auto openMenu = [&](int row, QContextMenuEvent::Reason reason) {
         const QPoint at = tileCentre(row);
+        QWidget* target = reason == QContextMenuEvent::Mouse ? gallery()->viewport() : gallery();
         QContextMenuEvent event(reason, at, gallery()->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(gallery()->viewport(), &event);
+        QApplication::sendEvent(target, &event);
         EXPECT_TRUE(menu->isVisible()) << row;
     };
     for (const Case& c : cases) {
