@@ -177,7 +177,7 @@ TEST_F(Gallery, FollowsEveryCommandThatChangesTheView) {
 }
 
 // A view shorter than the chosen card's place keeps the last tile current.
-TEST_F(Gallery, APickUpThatShortensTheViewKeepsTheCurrentTileOnIt) {
+TEST_F(Gallery, AShorterViewKeepsTheCurrentTileOnIt) {
     TForm1& form = openCards(10);
     gallery()->setCurrentIndex(gallery()->model()->index(8, 0));
     ASSERT_EQ(form.catalogue().currentIndex, 8);
@@ -326,6 +326,31 @@ TEST_F(Gallery, TheChoiceAndTheTileSizeComeBackAtTheNextStart) {
     closeWindow();
     window_.reset();
     EXPECT_EQ(IniFile::load(iniFilePath()).value("SearchPage", "ResultsAs"), "list");
+}
+
+// The list shown, the gallery asks for nothing; shown, it asks for the
+// pictures of its first screen, and again after a change of the view.
+TEST_F(Gallery, AsksForThumbnailsOnlyWhileItIsShown) {
+    Catalogue catalogue = threeCards();
+    for (int i = 0; i < 3; ++i)
+        catalogue.cardList.item(i)->ImageFile = "/pictures/" + std::to_string(i) + ".jpg";
+    writeDefaultFile(catalogue);
+    TForm1& form = open();
+    showPage("TabDisply");
+    std::vector<QStringList> wanted;
+    gallery()->setThumbnailSupply({},
+                                  [&](const QStringList& paths, int) { wanted.push_back(paths); });
+    control<QPushButton>(form, "btnDispAll")->click();
+    QTest::qWait(1);
+    EXPECT_TRUE(wanted.empty());
+    showGallery();
+    QTest::qWait(1);
+    const QStringList all{"/pictures/0.jpg", "/pictures/1.jpg", "/pictures/2.jpg"};
+    EXPECT_EQ(wanted, std::vector<QStringList>{all});
+    control<QComboBox>(form, "cmbCond0")->setEditText("B");
+    control<QPushButton>(form, "btnPickUp")->click();
+    QTest::qWait(1);
+    EXPECT_EQ(wanted, (std::vector<QStringList>{all, {"/pictures/1.jpg"}}));
 }
 
 TEST_F(Gallery, ReadsAsAListOfTilesNamedByNameKindAndSeason) {
