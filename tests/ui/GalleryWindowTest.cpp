@@ -67,13 +67,15 @@ protected:
     QPoint tileCentre(int row) const {
         return gallery()->visualRect(gallery()->model()->index(row, 0)).center();
     }
-    // A catalogue of that many cards named c0, c1 ..., shown in the gallery.
+    // A catalogue of that many cards named c0, c1 ... of kinds A, B, A ...,
+    // shown in the gallery.
     TForm1& openCards(int count) {
         Catalogue catalogue = threeCards();
         catalogue.cardList.clear();
         for (int i = 0; i < count; ++i) {
             newCard(catalogue.cardList);
             catalogue.cardList.item(i)->Name = "c" + std::to_string(i);
+            catalogue.cardList.item(i)->Kind = i % 2 ? "B" : "A";
         }
         writeDefaultFile(catalogue);
         TForm1& form = open();
@@ -169,21 +171,27 @@ TEST_F(Gallery, FollowsEveryCommandThatChangesTheView) {
             EXPECT_NE(galleryNames(), before) << "the step should have changed the view";
         }
         before = galleryNames();
-        const int n = form.catalogue().dispList.count();
-        if (n > 0 && form.catalogue().currentIndex < n) {
-            EXPECT_EQ(currentTile(), form.catalogue().currentIndex);
+        if (!form.catalogue().dispList.empty()) {
+            EXPECT_EQ(currentTile(), form.catalogue().currentIndex)
+                << "the tile is the card chosen";
         }
     }
 }
 
-// A view shorter than the chosen card's place keeps the last tile current.
+// A view shorter than the chosen card's place makes the last tile current
+// and its card the one chosen, as the list does with its selected row.
 TEST_F(Gallery, AShorterViewKeepsTheCurrentTileOnIt) {
     TForm1& form = openCards(10);
     gallery()->setCurrentIndex(gallery()->model()->index(8, 0));
     ASSERT_EQ(form.catalogue().currentIndex, 8);
-    control<QLineEdit>(form, "quickSearchBox")->setFocus();
-    quickSearch("c1");
-    ASSERT_EQ(galleryNames(), QStringList{"c1"});
+    control<QComboBox>(form, "cmbCond0")->setEditText("B");
+    control<QPushButton>(form, "btnPickUp")->click();
+    ASSERT_EQ(galleryNames(), (QStringList{"c1", "c3", "c5", "c7", "c9"}));
+    EXPECT_EQ(currentTile(), 4);
+    EXPECT_EQ(form.catalogue().currentIndex, 4);
+
+    quickSearch("c3"); // the quick search chooses its first card
+    ASSERT_EQ(galleryNames(), QStringList{"c3"});
     EXPECT_EQ(currentTile(), 0);
     EXPECT_EQ(form.catalogue().currentIndex, 0);
 }

@@ -76,8 +76,9 @@ void TForm1::showResultsAs(bool gallery) {
         shown->setFocus();
 }
 
-// The current tile is the chosen card's, or the last one when the view has
-// become shorter than that; the choice itself is left as it is.
+// The current tile is the chosen card's. As the list does with its selected
+// row, a view that has become shorter than that makes its last card the
+// chosen one, so that the tile highlighted is always the card chosen.
 void TForm1::galleryFollowsView() {
     const int n = state_.dispList.count();
     if (n == 0 || resultsStack_->currentWidget() != gallery_)
@@ -86,6 +87,8 @@ void TForm1::galleryFollowsView() {
     galleryFollowing_ = true;
     gallery_->setCurrentIndex(galleryModel_->index(row, 0));
     galleryFollowing_ = false;
+    if (row != state_.currentIndex)
+        gridListSelectCell(1, row + 1);
 }
 
 ResultsDisplay TForm1::resultsDisplay() const {
