@@ -196,7 +196,7 @@ void GalleryView::showEvent(QShowEvent* event) {
     askForThumbnailsSoon();
 }
 
-// A new font or screen changes the name's line and the pixels of a picture.
+// A new font changes the height of the name's line, and so the tiles.
 void GalleryView::changeEvent(QEvent* event) {
     QListView::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
