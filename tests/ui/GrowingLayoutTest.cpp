@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
+#include <QToolButton>
 
 #include <QHeaderView>
 
@@ -134,6 +136,14 @@ TEST_F(GrowingLayout, NothingOverlapsAndTheRoomGoesToThePictureTheBoxesAndTheMem
             QCoreApplication::processEvents();
             expectNothingOverlaps(page);
         }
+        // The gallery takes the list's place and leaves the rest as it was.
+        QTest::mouseClick(control<QToolButton>(form, "showAsGallery"), Qt::LeftButton);
+        bringPageForward(control<QWidget>(form, "TabDisply"));
+        QCoreApplication::processEvents();
+        expectNothingOverlaps(control<QWidget>(form, "TabDisply"));
+        EXPECT_EQ(control<QWidget>(form, "gallery")->geometry(),
+                  control<QWidget>(form, "gridList")->geometry());
+        QTest::mouseClick(control<QToolButton>(form, "showAsList"), Qt::LeftButton);
         const auto* Image1 = control<QLabel>(form, "Image1");
         EXPECT_EQ(Image1->geometry(), control<QLabel>(form, "Panel3")->contentsRect());
         if (!c.grows) {

@@ -6,6 +6,7 @@
 
 #include "ui/cardpage/PictureFocusFrame.h"
 #include "ui/cardpage/PicturePanelInput.h"
+#include "ui/common/PictureFileReach.h"
 #include "ui/encoding/Cp932.h"
 #include "ui/platform/DesktopOpener.h"
 #include "ui/platform/ErrorBox.h"
@@ -49,10 +50,10 @@ void TForm1::buildPictureMenu() {
 // to look for it there.
 void TForm1::updatePictureMenu() {
     const QString file = shownPictureFile();
-    const QFileInfo picture(file);
+    const PictureFileReach reach = pictureFileReach(file);
     removePicture_->setEnabled(!file.isEmpty());
-    openPicture_->setEnabled(!file.isEmpty() && picture.isFile());
-    openPictureFolder_->setEnabled(!file.isEmpty() && QFileInfo(picture.absolutePath()).isDir());
+    openPicture_->setEnabled(reach.file);
+    openPictureFolder_->setEnabled(reach.folder);
     pastePicture_->setEnabled(canPasteCardPicture());
 }
 
@@ -70,13 +71,20 @@ void TForm1::removeCardPicture() {
 }
 
 void TForm1::openCardPicture() {
-    const QFileInfo picture(shownPictureFile());
-    if (picture.isFile())
-        openWithDesktop(picture.absoluteFilePath());
+    openPictureFile(shownPictureFile());
 }
 
 void TForm1::openCardPictureFolder() {
-    const QString file = shownPictureFile();
+    openPictureFolderOf(shownPictureFile());
+}
+
+void TForm1::openPictureFile(const QString& file) {
+    const QFileInfo picture(file);
+    if (!file.isEmpty() && picture.isFile())
+        openWithDesktop(picture.absoluteFilePath());
+}
+
+void TForm1::openPictureFolderOf(const QString& file) {
     if (!file.isEmpty())
         openWithDesktop(QFileInfo(file).absolutePath());
 }

@@ -5,6 +5,7 @@
 #include "storage/FormPosition.h"
 #include "storage/JournalWriter.h"
 #include "storage/ProgramPaths.h"
+#include "storage/ResultsDisplay.h"
 #include "ui/common/ComboBoxAccessible.h"
 #include "ui/common/LayoutHelpers.h"
 #include "ui/common/ProgramIcon.h"
@@ -157,6 +158,7 @@ void TForm1::FormShow() {
     const IniFile settings = IniFile::load(ini);
     outerFrame_->place(placementIn(settings));
     restoreUserColumnWidths(settings, {gridList, gridMainCateg, gridExpCateg});
+    restoreResultsDisplay(resultsDisplayIn(settings));
 }
 
 void TForm1::setToInitialDisplay() {
@@ -181,6 +183,7 @@ void TForm1::FormClose() {
     IniFile settings = IniFile::load(iniFilePath());
     setPlacement(settings, outerFrame_->placement());
     keepUserColumnWidths(settings, {gridList, gridMainCateg, gridExpCateg});
+    setResultsDisplay(settings, resultsDisplay());
     settings.save(iniFilePath());
     shownCard_.reset();
     cardsLeft_ = processEndsAtClose_ && savedAtClose_;

@@ -36,10 +36,14 @@ class JournalWriter;
 class CategoryTableModel;
 class HelpWindow;
 class OuterFrame;
+class GalleryModel;
+class GalleryView;
 class PictureRequests;
+class QStackedWidget;
 class ResultListModel;
 class StatisticsWindow;
 struct LoadResult;
+struct ResultsDisplay;
 
 // The main window. It owns the catalogue state; its handlers carry the names
 // of the controls and events they serve, and its helpers the names of the
@@ -341,6 +345,18 @@ private:
     void showResultList();
     void endQuickSearch();
 
+    // Search page: the cards on view as a gallery of tiles in the list's
+    // place, and the tile's own menu.
+    void buildResultsSwitch(QWidget* bottomPanel);
+    void connectGallery();
+    void showResultsAs(bool gallery);
+    void galleryFollowsView();
+    ResultsDisplay resultsDisplay() const;
+    void restoreResultsDisplay(const ResultsDisplay& display);
+    void buildGalleryMenu();
+    void showGalleryMenu(int row, const QPoint& at);
+    QString galleryMenuPicture() const;
+
     // Maintenance menu: the commands that rework the whole catalogue
     void reorderViewBy(int selector);
     void beginMaintenance();
@@ -450,6 +466,8 @@ private:
     void openCardPicture();
     void openCardPictureFolder();
     void openWithDesktop(const QString& path);
+    void openPictureFile(const QString& file);
+    void openPictureFolderOf(const QString& file);
     bool canPasteCardPicture() const;
     void pasteCardPicture();
     QString picturesFolder() const;
@@ -505,6 +523,18 @@ private:
     ResultListModel* resultList_ = nullptr;
     QLineEdit* quickSearchBox_ = nullptr;
     QTimer* quickSearchTimer_ = nullptr;
+    QStackedWidget* resultsStack_ = nullptr; // the list or the gallery
+    GalleryView* gallery_ = nullptr;
+    GalleryModel* galleryModel_ = nullptr;
+    QToolButton* showAsList_ = nullptr;
+    QToolButton* showAsGallery_ = nullptr;
+    QSlider* tileSizeSlider_ = nullptr;
+    bool galleryFollowing_ = false; // the current tile is being set to the chosen card
+    QMenu* galleryMenu_ = nullptr;
+    QAction* galleryShowCard_ = nullptr;
+    QAction* galleryOpenPicture_ = nullptr;
+    QAction* galleryOpenPictureFolder_ = nullptr;
+    int galleryMenuRow_ = -1; // the tile whose menu is open
     QAction* exportCsvAction_ = nullptr;
     QAction* importCsvAction_ = nullptr;
     int csvFilterIndex_ = 1; // the encoding chosen at the last export

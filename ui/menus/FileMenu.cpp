@@ -14,13 +14,11 @@
 #include "ui/platform/FileDialogs.h"
 #include "ui/platform/MessageRequest.h"
 #include "ui/platform/MsgTool.h"
-#include "ui/searchpage/ResultListModel.h"
 #include "ui/settingspage/CategoryTableModel.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -162,8 +160,7 @@ void TForm1::showWholeCatalogue() {
 // No card behind the page: its boxes take no typing that no card would keep.
 void TForm1::showNoCard() {
     clearCardPage();
-    resultList_->rebuild(state_.dispList);
-    pnlSearchCount->setText(QString::number(0));
+    showResultList();
 }
 
 // A new catalogue has no file of its own yet: Save asks for one rather than

@@ -2,6 +2,7 @@
 
 #include "ui/encoding/Cp932.h"
 #include "ui/platform/MsgTool.h"
+#include "ui/searchpage/GalleryModel.h"
 #include "ui/searchpage/ResultListModel.h"
 #include "ui/searchpage/ResultListView.h"
 
@@ -26,6 +27,7 @@ void TForm1::showResultList() {
     QItemSelectionModel* selection = gridList->selectionModel();
     const QModelIndex selected = selection->currentIndex();
     resultList_->rebuild(state_.dispList);
+    galleryModel_->rebuild(state_.dispList);
     qobject_cast<ResultListView*>(gridList)->followView(state_.dispList.revision());
     pnlSearchCount->setText(QString::number(n));
     // A grid that loses its selected row selects its new last row instead.
@@ -34,6 +36,7 @@ void TForm1::showResultList() {
         selection->setCurrentIndex(last, QItemSelectionModel::ClearAndSelect);
         gridListSelectCell(last.column(), n);
     }
+    galleryFollowsView();
 }
 
 std::array<QComboBox*, selectorCount> TForm1::conditionBoxesBySelector() const {

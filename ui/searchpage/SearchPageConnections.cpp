@@ -59,6 +59,7 @@ void TForm1::connectSearchPage() {
                     QItemSelectionModel::ClearAndSelect);
                 resultListView->scrollTo(resultListView->currentIndex());
             });
+    connectGallery();
     for (QComboBox* box :
          {cmbCond0, cmbCond1, cmbCond2, cmbCond3, cmbCond4, cmbCond5, cmbCond6, cmbCond7, cmbCond8})
         guardInput(box, textRecordLimit);

@@ -3,6 +3,8 @@
 #include "core/Headings.h"
 #include "ui/common/LayoutHelpers.h"
 #include "ui/grids/GrowingColumns.h"
+#include "ui/searchpage/GalleryModel.h"
+#include "ui/searchpage/GalleryView.h"
 #include "ui/searchpage/ResultListModel.h"
 #include "ui/searchpage/ResultListView.h"
 
@@ -13,7 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -43,7 +48,9 @@ void TForm1::buildSearchPage() {
     btnPickUp =
         placed(new QPushButton(tr("条件を満たすもののみ表示"), pnlDispLeft), 24, 312, 169, 25);
 
-    gridList = new ResultListView(TabDisply);
+    resultsStack_ = new QStackedWidget(TabDisply);
+    resultsStack_->setObjectName(QStringLiteral("resultsStack"));
+    gridList = new ResultListView(resultsStack_);
     resultList_ = new ResultListModel(this);
     gridList->setModel(resultList_);
     gridList->setAccessibleName(tr("検索結果"));
@@ -59,7 +66,13 @@ void TForm1::buildSearchPage() {
     std::vector<GrowingColumns::Column> listColumns{{headings::resultListNumberWidth, false}};
     listColumns.resize(1 + resultListFieldCount, {headings::resultListFieldWidth, true});
     new GrowingColumns(gridList, std::move(listColumns));
-    upper->addWidget(gridList, 1);
+    resultsStack_->addWidget(gridList);
+    gallery_ = new GalleryView(resultsStack_);
+    gallery_->setObjectName(QStringLiteral("gallery"));
+    galleryModel_ = new GalleryModel(this);
+    gallery_->setModel(galleryModel_);
+    resultsStack_->addWidget(gallery_);
+    upper->addWidget(resultsStack_, 1);
 
     QFrame* pnlDispBottom = addFixedPanel(pageLayout, TabDisply, Bevel::Raised, 54);
     pnlSearchCount =
@@ -67,7 +80,7 @@ void TForm1::buildSearchPage() {
     pnlSearchCount->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlSearchCount->setAlignment(Qt::AlignCenter);
     labelAt(pnlDispBottom, tr("件表示"), 112, 24, nullptr);
-    quickSearchBox_ = placed(new QLineEdit(pnlDispBottom), 240, 16, 280, 25);
+    quickSearchBox_ = placed(new QLineEdit(pnlDispBottom), 240, 16, 180, 25);
     quickSearchBox_->setObjectName(QStringLiteral("quickSearchBox"));
     quickSearchBox_->setPlaceholderText(tr("品名、ブランド、メモなどの語"));
     quickSearchBox_->setClearButtonEnabled(true);
@@ -79,9 +92,12 @@ void TForm1::buildSearchPage() {
     quickSearchTimer_->setSingleShot(true);
     quickSearchTimer_->setInterval(150);
 
-    QWidget* tabOrder[] = {btnDispAll, btnPickUp, cmbCond0,       cmbCond1, cmbCond3,
-                           cmbCond4,   cmbCond5,  cmbCond6,       cmbCond7, cmbCond2,
-                           cmbCond8,   gridList,  quickSearchBox_};
+    buildResultsSwitch(pnlDispBottom);
+
+    QWidget* tabOrder[] = {btnDispAll,     btnPickUp,      cmbCond0, cmbCond1,        cmbCond3,
+                           cmbCond4,       cmbCond5,       cmbCond6, cmbCond7,        cmbCond2,
+                           cmbCond8,       gridList,       gallery_, quickSearchBox_, showAsList_,
+                           showAsGallery_, tileSizeSlider_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     for (QWidget* panel : {pnlDispLeft, pnlDispBottom})
