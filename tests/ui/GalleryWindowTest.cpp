@@ -3,6 +3,9 @@
 #include "core/ListTool.h"
 #include "storage/IniFile.h"
 #include "storage/ProgramPaths.h"
+#include "storage/ResultsDisplay.h"
+#include "tests/ui/PictureFiles.h"
+#include "ui/common/ThumbnailLoader.h"
 #include "ui/common/WorkProgress.h"
 #include "ui/platform/FileDialogSeam.h"
 #include "ui/searchpage/GalleryView.h"
@@ -372,6 +375,34 @@ TEST_F(Gallery, ReadsAsAListOfTilesNamedByNameKindAndSeason) {
     for (int i = 0; i < accessible->childCount(); ++i)
         names << accessible->child(i)->text(QAccessible::Name);
     EXPECT_EQ(names, (QStringList{"カード1、A", "カード2、B", "カード3、A"}));
+}
+
+} // namespace
+
+namespace {
+
+// The tiles' pictures come from the shared thumbnail cache or are made and
+// kept there; a file that is gone is told apart from a card without one.
+TEST_F(Gallery, ShowsEachPictureFromTheSharedCacheAndTellsAMissingFile) {
+    const QString red = QString::fromStdString(file("red.bmp"));
+    writeQuarteredBitmap(red, {40, 40}, {Qt::red, Qt::red, Qt::red, Qt::red});
+    const QString gone = QString::fromStdString(file("gone.bmp"));
+    Catalogue catalogue = threeCards();
+    catalogue.cardList.item(0)->ImageFile = red.toStdString();
+    catalogue.cardList.item(1)->ImageFile = gone.toStdString();
+    writeDefaultFile(catalogue);
+    open();
+    showGallery();
+    const auto* thumbnails = window_->findChild<ThumbnailLoader*>();
+    ASSERT_TRUE(thumbnails);
+    const QRect picture = gallery()->visualRect(gallery()->model()->index(0, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QImage shot = gallery()->viewport()->grab().toImage();
+        return shot.pixelColor(picture.center() * shot.devicePixelRatio()) == QColor(Qt::red);
+    }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thumbnails->unreadable(gone); }));
+    const int edge = TileGeometry::pictureEdges[ResultsDisplay::defaultTileSize];
+    EXPECT_TRUE(QFileInfo::exists(ThumbnailCache().thumbnailPath(red, thumbnailSizeFor(edge))));
 }
 
 } // namespace

@@ -42,6 +42,7 @@ class PictureRequests;
 class QStackedWidget;
 class ResultListModel;
 class StatisticsWindow;
+class ThumbnailLoader;
 struct LoadResult;
 struct ResultsDisplay;
 
@@ -349,6 +350,7 @@ private:
     // place, and the tile's own menu.
     void buildResultsSwitch(QWidget* bottomPanel);
     void connectGallery();
+    void supplyThumbnails();
     void showResultsAs(bool gallery);
     void galleryFollowsView();
     ResultsDisplay resultsDisplay() const;
@@ -526,6 +528,7 @@ private:
     QStackedWidget* resultsStack_ = nullptr; // the list or the gallery
     GalleryView* gallery_ = nullptr;
     GalleryModel* galleryModel_ = nullptr;
+    ThumbnailLoader* thumbnails_ = nullptr;
     QToolButton* showAsList_ = nullptr;
     QToolButton* showAsGallery_ = nullptr;
     QSlider* tileSizeSlider_ = nullptr;

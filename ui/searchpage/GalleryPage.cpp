@@ -5,6 +5,7 @@
 #include "storage/ResultsDisplay.h"
 #include "ui/common/LayoutHelpers.h"
 #include "ui/common/PictureFileReach.h"
+#include "ui/common/ThumbnailLoader.h"
 #include "ui/searchpage/GalleryModel.h"
 #include "ui/searchpage/GalleryView.h"
 
@@ -60,6 +61,19 @@ void TForm1::connectGallery() {
             [this](int row) { gridListChooseRow(row + 1); });
     connect(gallery_, &GalleryView::menuRequested, this, &TForm1::showGalleryMenu);
     buildGalleryMenu();
+    supplyThumbnails();
+}
+
+// Thumbnails come from the desktop's shared cache or are made on the
+// pictures' threads; the tiles ask only memory while they paint.
+void TForm1::supplyThumbnails() {
+    thumbnails_ = new ThumbnailLoader(ThumbnailCache(), this);
+    gallery_->setThumbnailSupply(
+        [this](const QString& path, int edge) {
+            return TileThumbnail{thumbnails_->cached(path, edge), thumbnails_->unreadable(path)};
+        },
+        [this](const QStringList& paths, int edge) { thumbnails_->want(paths, edge); });
+    connect(thumbnails_, &ThumbnailLoader::ready, gallery_, &GalleryView::thumbnailArrived);
 }
 
 // The focus goes along when it was on the one the switch hides.
