@@ -8,8 +8,6 @@
 #include "ui/picture/ThumbnailMemory.h"
 
 #include <QFile>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -18,19 +16,6 @@ namespace {
 
 constexpr auto tileSize = ThumbnailSize::large;
 
-// A photo with detail in it, so the JPEG is not trivially small.
-QImage photo() {
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 4000, 3000);
-    gradient.setColorAt(0, Qt::darkBlue);
-    gradient.setColorAt(1, Qt::yellow);
-    painter.fillRect(image.rect(), gradient);
-    for (int line = 0; line < 3000; line += 7)
-        painter.drawLine(0, line, 4000, 3000 - line);
-    return image;
-}
-
 class PhotoAndCache {
     QTemporaryDir folder_; // made before the names within it
 
@@ -38,7 +23,7 @@ public:
     PhotoAndCache() {
         QFile file(photoPath);
         file.open(QIODevice::WriteOnly);
-        file.write(jpegBytes(photo(), JpegKind::baseline, 90));
+        file.write(jpegBytes(cameraLikePhoto({4000, 3000}, 1), JpegKind::baseline, 90));
     }
     const QString photoPath = folder_.filePath(QStringLiteral("photo.jpg"));
     const ThumbnailCache cache{folder_.filePath(QStringLiteral("thumbnails"))};
@@ -69,6 +54,16 @@ void BM_ReadCachedThumbnail(benchmark::State& state) {
         benchmark::DoNotOptimize(fixture().cache.read(fixture().photoPath, tileSize).constBits());
 }
 
+// What a cold cache adds to each thumbnail it makes.
+void BM_WriteThumbnail(benchmark::State& state) {
+    const int edge = thumbnailEdge(tileSize);
+    const QImage thumbnail =
+        thumbnailOf(loadPicture(fixture().photoPath, QSize(edge, edge)).image, tileSize);
+    for (auto _ : state)
+        if (!fixture().cache.write(fixture().photoPath, tileSize, thumbnail))
+            state.SkipWithError("the cache could not be written");
+}
+
 // A gallery scrolling through ten thousand cards: every tile looked up, and
 // the ones not in memory put in, evicting the least recently used.
 void BM_MemoryScrolledThrough(benchmark::State& state) {
@@ -88,6 +83,7 @@ void BM_MemoryScrolledThrough(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DecodePhotoToThumbnail)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteThumbnail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCachedThumbnail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryScrolledThrough)->Unit(benchmark::kMillisecond);
 

@@ -19,12 +19,20 @@ bool makeOwnerOnlyFolder(const QString& path) {
            QFileInfo(path).isDir();
 }
 
+namespace {
+// zlib's fastest level: a photo's thumbnail, full of fine detail, takes
+// five times as long to squeeze at the default level, for a file only a
+// little smaller, and the gallery waits for each one.
+constexpr int fastPngQuality = 80;
+} // namespace
+
 bool writePngAtomically(const QString& target, const QImage& image) {
     // A temporary file is created readable and writable by its owner alone.
     QTemporaryFile temporary(QFileInfo(target).absolutePath() + QStringLiteral("/.vardel-XXXXXX"));
     if (!temporary.open())
         return false;
     QImageWriter writer(&temporary, "png");
+    writer.setQuality(fastPngQuality);
     if (!writer.write(image) || !temporary.flush())
         return false;
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
