@@ -402,7 +402,8 @@ TEST_F(Gallery, ShowsEachPictureFromTheSharedCacheAndTellsAMissingFile) {
     }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return thumbnails->unreadable(gone); }));
     const int edge = TileGeometry::pictureEdges[ResultsDisplay::defaultTileSize];
-    EXPECT_TRUE(QFileInfo::exists(ThumbnailCache().thumbnailPath(red, thumbnailSizeFor(edge))));
+    const QString kept = ThumbnailCache().thumbnailPath(red, thumbnailSizeFor(edge));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(kept); }));
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 
 #include "tests/ui/HeldDecodes.h"
 #include "tests/ui/PictureFiles.h"
+#include "ui/common/PictureRequests.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,8 @@ TEST_F(ThumbnailLoading, DeliversTheThumbnailAtTheSizeTheEdgeAsksForAndKeepsItOn
     EXPECT_EQ(thumbnail.pixelColor(10, 10), QColor(Qt::red));
     EXPECT_TRUE(loader.cached(coat, 200).isNull()) << "another size";
     EXPECT_FALSE(loader.unreadable(coat));
+    // The cache catches up once no picture waits to be decoded.
+    picturePool().waitForDone();
     EXPECT_TRUE(
         QFile::exists(ThumbnailCache(cacheRoot()).thumbnailPath(coat, ThumbnailSize::normal)));
 }
@@ -81,6 +85,34 @@ TEST_F(ThumbnailLoading, TheMostWantedStartFirstAndWantsDroppedBeforeTheirTurnNe
     EXPECT_FALSE(loader.cached(a, 100).isNull()) << "a decode already running is kept";
 }
 
+// With both threads decoding, a thumbnail already shown waits to be written
+// to the cache until no picture waits to be decoded.
+TEST_F(ThumbnailLoading, TheCacheIsWrittenOnlyOnceTheWantedPicturesAreDecoded) {
+    const QString a = writtenPicture(QStringLiteral("a.bmp"));
+    const QString b = writtenPicture(QStringLiteral("b.bmp"));
+    const QString c = writtenPicture(QStringLiteral("c.bmp"));
+    HeldDecodes held({QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), QStringLiteral("c.bmp")});
+    const ThumbnailCache cache(cacheRoot());
+    ThumbnailLoader loader{cache};
+    QSignalSpy spy(&loader, &ThumbnailLoader::ready);
+
+    loader.want({a, b, c}, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.started().size() == 2; }));
+    held.release(QStringLiteral("a.bmp"));
+    ASSERT_TRUE(readyFor(spy, {a}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.started().size() == 3; }));
+    QTest::qWait(50);
+    EXPECT_FALSE(QFile::exists(cache.thumbnailPath(a, ThumbnailSize::normal)))
+        << "written while pictures wait";
+
+    held.release();
+    ASSERT_TRUE(readyFor(spy, {b, c}));
+    picturePool().waitForDone();
+    for (const QString& path : {a, b, c})
+        EXPECT_TRUE(QFile::exists(cache.thumbnailPath(path, ThumbnailSize::normal)))
+            << path.toStdString();
+}
+
 TEST_F(ThumbnailLoading, APictureSharedByManyCardsIsDecodedOnceASize) {
     const QString coat = writtenPicture(QStringLiteral("coat.bmp"));
     HeldDecodes held({QStringLiteral("coat.bmp")});
@@ -109,6 +141,7 @@ TEST_F(ThumbnailLoading, ALaterStartReadsTheThumbnailsFromDiskUntilThePictureCha
         QSignalSpy spy(&first, &ThumbnailLoader::ready);
         first.want({coat, shirt}, 100);
         ASSERT_TRUE(readyFor(spy, {coat, shirt}));
+        picturePool().waitForDone();
     }
     const HeldDecodes counted;
     ThumbnailLoader second{ThumbnailCache(cacheRoot())};

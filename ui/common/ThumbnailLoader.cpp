@@ -11,15 +11,19 @@ namespace {
 
 // Runs on one of the pictures' threads; a null image when the picture cannot
 // be read.
-QImage makeThumbnail(const ThumbnailCache& cache, const QString& path, ThumbnailSize size) {
+MadeThumbnail makeThumbnail(const ThumbnailCache& cache, const QString& path, ThumbnailSize size) {
     const MadeThumbnail made = thumbnailThroughCache(cache, path, size, decodePicture);
     // Only a picture decoded and found wanting is recorded: a missing file
     // has no modification time to mark a record with, and one the program
     // may not read may become readable without changing.
     if (made.undecodable)
         cache.writeFailure(path);
-    return made.image;
+    return made;
 }
+
+// Below every decode: the pool takes a waiting write only when no picture
+// waits, so the tiles on screen fill first and the cache catches up after.
+constexpr int cacheWritePriority = -1;
 
 } // namespace
 
@@ -72,25 +76,30 @@ void ThumbnailLoader::start(const Job& job) {
     // the loader; the loader itself may be gone by then.
     QPointer<ThumbnailLoader> owner(this);
     picturePool().start([owner, cache = cache_, job] {
-        const QImage thumbnail = makeThumbnail(cache, job.path, job.size);
+        const MadeThumbnail made = makeThumbnail(cache, job.path, job.size);
         if (auto* app = QCoreApplication::instance()) {
             QMetaObject::invokeMethod(
                 app,
-                [owner, job, thumbnail] {
+                [owner, job, made] {
                     if (owner)
-                        owner->receive(job, thumbnail);
+                        owner->receive(job, made);
                 },
                 Qt::QueuedConnection);
         }
     });
 }
 
-void ThumbnailLoader::receive(const Job& job, const QImage& thumbnail) {
+void ThumbnailLoader::receive(const Job& job, const MadeThumbnail& made) {
     running_.removeOne(job);
-    if (thumbnail.isNull())
+    if (made.image.isNull())
         unreadable_.insert(job.path);
     else
-        memory_.insert(job.path, job.size, thumbnail);
-    emit ready(job.path);
+        memory_.insert(job.path, job.size, made.image);
+    // The next picture goes to the pool first, so the write queues behind it.
     startWaiting();
+    if (made.decoded)
+        picturePool().start(
+            [cache = cache_, job, image = made.image] { cache.write(job.path, job.size, image); },
+            cacheWritePriority);
+    emit ready(job.path);
 }

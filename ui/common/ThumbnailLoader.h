@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/ThumbnailMaking.h"
 #include "ui/picture/ThumbnailCache.h"
 #include "ui/picture/ThumbnailMemory.h"
 
@@ -51,7 +52,7 @@ private:
     void startWaiting();
     void start(const Job& job);
     // A null thumbnail: the picture could not be read.
-    void receive(const Job& job, const QImage& thumbnail);
+    void receive(const Job& job, const MadeThumbnail& made);
 
     ThumbnailCache cache_;
     ThumbnailMemory memory_;

@@ -2,6 +2,15 @@
 
 #include <QFileInfo>
 
+namespace {
+// In the format the window's backing store is painted in, so that painting a
+// tile copies rather than converts.
+QImage readyToPaint(const QImage& thumbnail) {
+    return thumbnail.convertToFormat(
+        thumbnail.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+} // namespace
+
 MadeThumbnail thumbnailThroughCache(const ThumbnailCache& cache, const QString& path,
                                     ThumbnailSize size,
                                     PictureLoad (*decode)(const QString&, QSize)) {
@@ -9,14 +18,12 @@ MadeThumbnail thumbnailThroughCache(const ThumbnailCache& cache, const QString& 
     if (!picture.isFile() || !picture.isReadable())
         return {};
     if (QImage kept = cache.read(path, size); !kept.isNull())
-        return {kept};
+        return {readyToPaint(kept)};
     if (cache.hasFailure(path))
         return {};
     const int edge = thumbnailEdge(size);
     const PictureLoad load = decode(path, QSize(edge, edge));
     if (!load.ok() || load.image.isNull())
-        return {{}, true};
-    const QImage thumbnail = thumbnailOf(load.image, size);
-    cache.write(path, size, thumbnail);
-    return {thumbnail};
+        return {{}, true, false};
+    return {readyToPaint(thumbnailOf(load.image, size)), false, true};
 }

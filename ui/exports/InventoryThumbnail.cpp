@@ -10,6 +10,14 @@ QImage decodedToFit(const QString& imageFile, QSize box) {
     return load.ok() ? load.image : QImage();
 }
 
+QImage thumbnailKeptInCache(const QString& imageFile, ThumbnailSize size) {
+    const ThumbnailCache cache;
+    const MadeThumbnail made = thumbnailThroughCache(cache, imageFile, size, loadPictureWithin);
+    if (made.decoded)
+        cache.write(imageFile, size, made.image);
+    return made.image;
+}
+
 } // namespace
 
 QImage inventoryThumbnail(const QString& imageFile, QSize box) {
@@ -21,9 +29,7 @@ QImage inventoryThumbnail(const QString& imageFile, QSize box) {
     const int edge = qMax(box.width(), box.height());
     const QImage picture = edge > thumbnailEdge(ThumbnailSize::xLarge)
                                ? decodedToFit(imageFile, box)
-                               : thumbnailThroughCache(ThumbnailCache(), imageFile,
-                                                       thumbnailSizeFor(edge), loadPictureWithin)
-                                     .image;
+                               : thumbnailKeptInCache(imageFile, thumbnailSizeFor(edge));
     return picture.isNull() ? QImage()
                             : picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
