@@ -30,19 +30,6 @@ namespace {
 constexpr int heldKeyIntervalMs = 30;
 constexpr qint64 stallTargetMs = 50;
 
-// Smooth gradients under fine detail, so a photo costs about what a
-// camera's costs to decode.
-QImage photo(QSize size, int number) {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qRgb((x * 255 / size.width() + number * 80) & 255, y * 255 / size.height(),
-                           ((x ^ y) * 7) & 255);
-    }
-    return image;
-}
-
 // A shape drawn into each of thousands of holes before it is excluded from
 // the clipping, as drawings from CAD and charting programs do.
 QByteArray clippedDrawing(int holes) {
@@ -133,14 +120,14 @@ int main(int argc, char* argv[]) {
     QTemporaryDir folder;
     const std::vector<Sample> samples = {
         write(folder.path(), QStringLiteral("photo1.jpg"), QStringLiteral("JPEG 4000x3000"),
-              jpegBytes(photo({4000, 3000}, 1), JpegKind::baseline, 90)),
+              jpegBytes(cameraLikePhoto({4000, 3000}, 1), JpegKind::baseline, 90)),
         write(folder.path(), QStringLiteral("photo2.jpg"),
               QStringLiteral("progressive JPEG 4000x3000"),
-              jpegBytes(photo({4000, 3000}, 2), JpegKind::progressive, 90)),
+              jpegBytes(cameraLikePhoto({4000, 3000}, 2), JpegKind::progressive, 90)),
         write(folder.path(), QStringLiteral("photo3.heic"), QStringLiteral("HEIC 2048x1536"),
-              heifBytes(photo({2048, 1536}, 3), HeifKind::heic)),
+              heifBytes(cameraLikePhoto({2048, 1536}, 3), HeifKind::heic)),
         write(folder.path(), QStringLiteral("photo4.avif"), QStringLiteral("AVIF 2048x1536"),
-              heifBytes(photo({2048, 1536}, 4), HeifKind::avif)),
+              heifBytes(cameraLikePhoto({2048, 1536}, 4), HeifKind::avif)),
         write(folder.path(), QStringLiteral("drawing.wmf"),
               QStringLiteral("WMF, 4000 clip changes"), clippedDrawing(4000)),
     };

@@ -113,6 +113,17 @@ QImage flatImage(int width, int height, QColor colour) {
     return image;
 }
 
+QImage cameraLikePhoto(QSize size, int number) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb((x * 255 / size.width() + number * 80) & 255, y * 255 / size.height(),
+                           ((x ^ y) * 7) & 255);
+    }
+    return image;
+}
+
 QByteArray qtImageBytes(const QImage& image, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

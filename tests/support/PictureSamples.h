@@ -22,6 +22,10 @@ QByteArray jpegWithApp1(const QImage& image, const std::vector<QByteArray>& app1
 
 QImage flatImage(int width, int height, QColor colour);
 
+// Smooth gradients under fine detail, so a photo costs about what a camera's
+// costs to decode; photos of another number differ in colour.
+QImage cameraLikePhoto(QSize size, int number);
+
 // An image in one of Qt's formats: "bmp", "ico" or "png".
 QByteArray qtImageBytes(const QImage& image, const char* format);
 
