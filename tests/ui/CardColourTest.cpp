@@ -40,9 +40,6 @@ protected:
     void click(const char* button) {
         QTest::mouseClick(control<QAbstractButton>(*window_, button), Qt::LeftButton);
     }
-    void showPage(const char* page) {
-        control<QTabWidget>(*window_, "pgMain")->setCurrentWidget(control<QWidget>(*window_, page));
-    }
     QStringList viewNames() const {
         QStringList names;
         for (const auto& card : window_->catalogue().dispList)

@@ -21,9 +21,6 @@ protected:
     template <typename Control> Control* find(const char* name) const {
         return control<Control>(*window_, name);
     }
-    void showPage(const char* page) {
-        find<QTabWidget>("pgMain")->setCurrentWidget(find<QWidget>(page));
-    }
     void click(const char* button) {
         QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton);
     }

@@ -39,9 +39,6 @@ protected:
     }
 
     GalleryView* gallery() const { return control<GalleryView>(*window_, "gallery"); }
-    void showPage(const char* page) {
-        control<QTabWidget>(*window_, "pgMain")->setCurrentWidget(control<QWidget>(*window_, page));
-    }
     void showGallery() {
         showPage("TabDisply");
         QTest::mouseClick(control<QToolButton>(*window_, "showAsGallery"), Qt::LeftButton);
@@ -89,13 +86,6 @@ protected:
         return control<QTabWidget>(*window_, "pgMain")->currentWidget() ==
                    control<QWidget>(*window_, "TabInput") &&
                shown("editName") == QString::fromUtf8(name);
-    }
-    void deleteShownCard() {
-        auto* menu = control<QMenu>(*window_, "Card1");
-        menu->popup(QPoint(0, 0));
-        menu->hide();
-        answerNext({mrOk, mrOk});
-        trigger("mnuDeleteCard");
     }
     void importOwnExport() {
         FileDialogSeam::setNextAnswer(QString::fromStdString(file("all.csv")), 2);

@@ -35,17 +35,6 @@ protected:
     }
     void run(const char* item) { control<QAction>(*window_, item)->trigger(); }
     void click(const char* button) { control<QAbstractButton>(*window_, button)->click(); }
-    // As the Card menu does, after both of its questions.
-    void deleteShownCard() {
-        auto* menu = control<QMenu>(*window_, "Card1");
-        menu->popup(QPoint(0, 0));
-        menu->hide();
-        answerNext({mrOk, mrOk});
-        run("mnuDeleteCard");
-    }
-    void showPage(const char* page) {
-        control<QTabWidget>(*window_, "pgMain")->setCurrentWidget(control<QWidget>(*window_, page));
-    }
     void pickUp(const char* condition, const char* value) {
         showPage("TabDisply");
         control<QComboBox>(*window_, condition)->setEditText(QString::fromUtf8(value));

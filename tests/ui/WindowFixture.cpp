@@ -8,8 +8,11 @@
 #include "ui/platform/DesktopOpener.h"
 #include "ui/platform/FileDialogSeam.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -147,6 +150,18 @@ const TCard& WindowFixture::card(int index) const {
 void WindowFixture::closeWindow() {
     window_->close();
     QCoreApplication::processEvents();
+}
+
+void WindowFixture::showPage(const char* page) {
+    control<QTabWidget>(*window_, "pgMain")->setCurrentWidget(control<QWidget>(*window_, page));
+}
+
+void WindowFixture::deleteShownCard() {
+    auto* menu = control<QMenu>(*window_, "Card1");
+    menu->popup(QPoint(0, 0));
+    menu->hide();
+    answerNext({mrOk, mrOk});
+    control<QAction>(*window_, "mnuDeleteCard")->trigger();
 }
 
 void WindowFixture::answerNext(std::initializer_list<int> answers) {

@@ -57,6 +57,10 @@ protected:
     const TCard& card(int index) const;
     void closeWindow();
 
+    void showPage(const char* page);
+    // As the Card menu does, after both of its questions.
+    void deleteShownCard();
+
     // Answers for the next boxes, in order; when none is queued a box gets
     // its default answer (OK when it has OK, else Yes).
     void answerNext(std::initializer_list<int> answers);
